@@ -1,0 +1,132 @@
+#include "widget_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace kodelcalc::testing {
+
+std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action) {
+  std::vector<ShownMessage> shown;
+  QPointer<QMessageBox> answered;
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box == answered || !box->isVisible()) return;
+    answered = box;
+    ShownMessage message{box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton* button : box->buttons()) message.buttons << button->text();
+    shown.push_back(message);
+    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+  });
+  watcher.start();
+  action();
+  watcher.stop();
+  return shown;
+}
+
+ShownMessage OnlyMessage(const std::function<void()>& action) {
+  const std::vector<ShownMessage> shown = AnswerMessages(action);
+  EXPECT_EQ(shown.size(), 1u) << "expected exactly one message box";
+  return shown.empty() ? ShownMessage{} : shown.front();
+}
+
+QWidget* OpenTopLevel(const char* name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
+
+int CountOpen(const char* name) {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->objectName() == QLatin1String(name)) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+void Click(QAbstractButton* button) {
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Click(const QWidget& window, const char* name) {
+  Click(Find<QAbstractButton>(window, name));
+}
+
+void TypeText(QWidget* target, const QString& text) {
+  ASSERT_NE(target, nullptr);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      QTest::keyClick(target, c.toLatin1());
+      continue;
+    }
+    // Hangul and other text arrive as committed characters, one key press
+    // each (a surrogate pair together), as an input method delivers them.
+    const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text.mid(i, length),
+                        Qt::NoModifier);
+    i += length - 1;
+  }
+}
+
+void TypeOver(QLineEdit* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  TypeText(box, text);
+  EXPECT_EQ(box->text(), text);
+}
+
+void TypeOver(const QWidget& window, const char* name, const QString& text) {
+  TypeOver(Find<QLineEdit>(window, name), text);
+}
+
+QStringList FocusSequence(QWidget& window, int presses) {
+  QStringList names;
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    ADD_FAILURE() << "window did not become active";
+    return names;
+  }
+  for (int i = 0; i <= presses; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    names << (focused == nullptr ? QStringLiteral("(none)") : focused->objectName());
+    if (focused != nullptr && i < presses) QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  return names;
+}
+
+QStringList ListLines(const QWidget& window) {
+  QStringList lines;
+  auto* list = Find<QListWidget>(window, "List1");
+  if (list == nullptr) return lines;
+  for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+  return lines;
+}
+
+void Settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void CloseAllWindows() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) widget->close();
+  }
+  Settle();
+}
+
+}  // namespace kodelcalc::testing

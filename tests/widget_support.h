@@ -1,0 +1,73 @@
+#pragma once
+
+// Helpers that drive the real windows as a user would: find controls by
+// their form names, click and type with QTest, and read and answer the
+// message boxes that a press raises.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace kodelcalc::testing {
+
+// A message box as the user saw it.
+struct ShownMessage {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+// Runs `action`; each message box it raises is read and then answered by
+// clicking its button. Returns the boxes in the order they were shown.
+std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action);
+
+// The one box `action` raises; fails the test when it raises none or more.
+ShownMessage OnlyMessage(const std::function<void()>& action);
+
+// The control named `name` inside `window`; fails the test when missing.
+template <typename Control>
+Control* Find(const QWidget& window, const char* name) {
+  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << "no control " << name;
+  return control;
+}
+
+// The visible top-level window whose objectName is `name`, or null.
+QWidget* OpenTopLevel(const char* name);
+
+// How many visible top-level windows have objectName `name`.
+int CountOpen(const char* name);
+
+void Click(QAbstractButton* button);
+// Clicks the button named `name` in `window`.
+void Click(const QWidget& window, const char* name);
+// Types `text` into the focused control of `target`, key by key.
+void TypeText(QWidget* target, const QString& text);
+// Replaces the text of a text box by typing, as a user would.
+void TypeOver(QLineEdit* box, const QString& text);
+void TypeOver(const QWidget& window, const char* name, const QString& text);
+
+// The objectNames of the controls that hold the focus when `window` is
+// activated and then after each of `presses` presses of Tab.
+QStringList FocusSequence(QWidget& window, int presses);
+
+// Every line of the window's List1.
+QStringList ListLines(const QWidget& window);
+
+// Closes every top-level window and lets the destruction of those that
+// delete themselves on close run, so each test starts with none open.
+void CloseAllWindows();
+
+// Lets posted deletions and events run.
+void Settle();
+
+}  // namespace kodelcalc::testing

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+#include <initializer_list>
+
+#include "numeric/calc_outcome.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kodelcalc {
+
+// The frame shared by every calculator window: a fixed-size top-level
+// window with its labels, text boxes and buttons placed in twips, the
+// compute button "계산하기" (Command1), a close button "닫기", and the result
+// list List1, which only grows and does not scroll by itself. A calculator
+// builds its controls with the Add functions, connects Command1 to its own
+// Command1_Click, and hands that press's outcome to Present.
+class CalculatorWindow : public QWidget {
+  Q_OBJECT
+
+ protected:
+  CalculatorWindow(const char* className, const QString& title,
+                   QSize clientTwips, QWidget* parent);
+
+  QLabel* AddLabel(const char* name, const QString& text, QRect twips);
+  // A text box with its default text; `label`, when given, becomes its
+  // buddy, so screen readers name the box by the label.
+  QLineEdit* AddTextBox(const char* name, const QString& defaultText,
+                        QRect twips, QLabel* label = nullptr);
+  QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
+  QPushButton* AddComputeButton(QRect twips);  // Command1, "계산하기"
+  QPushButton* AddCloseButton(const char* name, QRect twips);  // "닫기"
+  QListWidget* AddResultList(QRect twips);    // List1
+
+  // The keyboard tab order, first to last; focus starts on the first.
+  static void SetTabOrder(std::initializer_list<QWidget*> order);
+
+  // Shows a message outcome in a modal box, or appends its lines to List1.
+  void Present(const CalcOutcome& outcome);
+
+  // Every line of List1, first to last.
+  QStringList ResultLines() const;
+
+ private:
+  QPointer<QListWidget> resultList_;
+};
+
+}  // namespace kodelcalc

@@ -1,0 +1,25 @@
+#include "ui/window_frame.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+
+namespace kodelcalc {
+
+void SetFixedWindowFrame(QWidget& window, const char* className,
+                         const QString& title, QSize clientSize) {
+  window.setObjectName(QString::fromLatin1(className));
+  window.setWindowTitle(title);
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  window.setFixedSize(clientSize);
+}
+
+void ApplyUiFont(QApplication& application) {
+  QFont font = QApplication::font();
+  font.setPointSize(9);
+  application.setFont(font);
+}
+
+}  // namespace kodelcalc
