@@ -2,7 +2,8 @@
 # Installs what is missing (Debian or Ubuntu), builds, and then either starts
 # the program or runs every test.
 #   ./kodelcalc.sh run    build and start kodelcalc
-#   ./kodelcalc.sh test   build with sanitizers and run all tests
+#   ./kodelcalc.sh test   build with sanitizers and run all tests, then
+#                         fuzz each fuzz target for a short bounded time
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +13,8 @@ readonly PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-nanum
 )
+# libFuzzer comes with clang's runtime libraries.
+readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -48,9 +51,11 @@ case "${1:-}" in
     exec ./build/release/app/kodelcalc
     ;;
   test)
-    install_missing "${PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build ci
     ctest --preset ci
+    build fuzz
+    ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets, fuzz/corpus/<target>/, from
+the cases the tests use. Run it again after changing a table here; the
+files it writes are committed. Fields are joined by NUL bytes (see
+fuzz_input.h); number_format_fuzz inputs start with a double's 8 bytes."""
+
+import math
+import pathlib
+import shutil
+import struct
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+KOREAN = None  # the default separators: no separator fields
+GERMAN = (",", ".")
+NARROW = (",", "\u202f")
+
+
+def fields(*texts, separators=KOREAN):
+    parts = list(texts)
+    if separators is not None:
+        parts += list(separators)
+    return b"\0".join(part.encode("utf-8") for part in parts)
+
+
+def double(x, text="", separators=KOREAN):
+    tail = fields(text, separators=separators) if (text or separators) else b""
+    return struct.pack("<d", x) + tail
+
+
+NUMBER_TEXTS = [
+    "", "   ", "\t", " 12 ", "\t12\t", "-95", "+3", "1,000,000", "10,00",
+    "1,0,0", ".5", "5.", "-.5", "1e3", "1.5E-2", "1E+2", "0", "-0", "12a", ".",
+    "-", "1.2.3", "2억", "50%", "1e", "1e+", "e5", "--1", "1 2", "1,", ",1",
+    "1,,0", "1.000,5", "1,000.5", "0x10", "&H10", "inf", "nan", "1D3", "(5)",
+    "5-", "$5", "\uff13", "1e308", "1.7976931348623157e308", "1.8e308",
+    "1e400", "1e99999999999999999999", "1e-400", "0e99999", "12\n",
+    "4.9406564584124654e-324", "123456789012345678901234567890",
+    "0.000000000000000000000000000001", "000123.4500", "2.5", "3.5", "-2.5",
+    "10.6", "2.4999999999999996", "1e10", "-1e10", "99.5",
+]
+
+DOUBLES = [
+    0.0, -0.0, 72.4375, 0.5, -300.0, 1234567.5, 0.1 + 0.2, 1e15, 0.00001,
+    0.0001, 1234567890123456.0, 123456789012345.0, 999999999999999.9,
+    99999999999999.99, 6999.999999999999, 1.5e-7, -2.5e100, 1e-100,
+    1.7976931348623157e308, -1.7976931348623157e308, 5e-324, 2.2250738585072014e-308,
+    0.4, 2.5, 3.5, 1234567.891, 0.05, 2.675, 999.9996, -1234.5, 0.25, 275625.0,
+    0.0005, 0.0004999, -0.0005, -0.0004, 65.99999999999999, 9.999999999999998,
+    4545454.545454545, 1e20, 1234567890123456789.0, 0.9999, -77.76,
+    0.4628571428571429, math.nan, math.inf, -math.inf,
+]
+
+DEFENSE = [
+    ("-95", "1000000"), ("abc", "1000"), ("", ""), ("-95", "2억"),
+    ("300", "abc"), ("200.5", "1000"), ("-201", "1000"), ("1,000", "1000"),
+    ("0", "0.5"), ("0", "200000001"), ("0", "-5"), ("0", "1000"),
+    ("200", "1000000"), ("-200", "1000000"), ("-100", "10"), ("-95", "1"),
+    ("-95.5", "1000000"), ("50", "12345"), ("200", "200000000"),
+    ("-95", "1,000,000"), (" -95 ", "1e6"),
+]
+
+
+def corpora():
+    yield "number_text_fuzz", [fields(t) for t in NUMBER_TEXTS] + [
+        fields("1.000,5", separators=GERMAN),
+        fields("-1\u202f234,25", separators=NARROW),
+        fields("1\u202f", separators=NARROW),
+        fields("1.5", separators=(".", ".")),
+    ]
+    yield "number_format_fuzz", [double(x) for x in DOUBLES] + [
+        double(1234567.5, separators=GERMAN),
+        double(1.5e20, "1.000.000", separators=GERMAN),
+        double(1234567.891, separators=NARROW),
+        double(0.0, "1000000"), double(0.0, "50000"), double(0.0, " 2.5 "),
+        double(0.0, "abc"), double(0.0, "2억"),
+    ]
+    yield "defense_fuzz", [fields(d, g) for d, g in DEFENSE] + [
+        fields("-95", "1.000.000", separators=GERMAN),
+        fields("-95,5", "1000000", separators=GERMAN),
+    ]
+
+
+def main():
+    wanted = set(sys.argv[1:])
+    for target, seeds in corpora():
+        if wanted and target not in wanted:
+            continue
+        folder = HERE / "corpus" / target
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        for i, seed in enumerate(seeds):
+            (folder / f"seed-{i:03d}").write_bytes(seed)
+
+
+if __name__ == "__main__":
+    main()
