@@ -7,6 +7,7 @@ namespace kodelcalc {
 
 class koac;
 class kocl;
+class kointro;
 class komi;
 class kosg;
 
@@ -36,6 +37,7 @@ class Kocalc : public QWidget {
   QPointer<komi> komi_;
   QPointer<kosg> kosg_;
   QPointer<kocl> kocl_;
+  QPointer<kointro> kointro_;
 };
 
 }  // namespace kodelcalc
