@@ -101,6 +101,35 @@ CHRONICLE = [
     ("2097144", "5", "4096"), ("171796.9919", "1", "50000"),
 ]
 
+HEAVEN_LINES = [
+    "1굴 경험치 : 345,600,000", "2굴 경험치 : 691,200,000",
+    "3굴 경험치 : 1,036,800,000", "클리어 경험치 : 1,350,000,000",
+    "총 경험치(휴경 적용시) : 34.236억 (75.708억)",
+]
+HP_MP = ["입력된 체력 :", "1000000", "입력된 마력 :", "1000000"]
+
+
+def save(prefix, entries, lines):
+    """entries: label, text, label, text, ..."""
+    count = chr(len(entries) // 2)
+    return fields(prefix, count, *entries, *lines) if lines or entries else fields(prefix, count)
+
+
+SAVES = [
+    save("천명 경험치 계산 결과 (", HP_MP, HEAVEN_LINES),
+    save("천명 경험치 계산 결과 (", HP_MP, []),
+    save("공성 경험치 계산 결과 (", HP_MP, ["2.5초당 1회 발사 기준 획득 경험치"]),
+    save("연대기 경험치 계산 결과 (", HP_MP + ["입력된 연대기 경험치 :", "50000"],
+         ["환산된 경험치 :67,500,000,000.000", "15번의 풀경 및 3,075,490,544의 잔여 경험치"]),
+    save("t (", ["L :", "1,000,000"], ["r"]),
+    save("t (", ["L :", " 12 "], ["r"]),
+    save("t (", ["L :", "1234.5"], ["r"]),
+    save("t (", ["L :", "abc"], ["r"]),
+    save("t (", ["L :", "2억"], ["r"]),
+    save("t (", ["L :", "café😀"], ["똠😀é"]),
+    save("x (", [], ["r"]),
+]
+
 
 def corpora():
     yield "number_text_fuzz", [fields(t) for t in NUMBER_TEXTS] + [
@@ -120,6 +149,7 @@ def corpora():
         fields("-95", "1.000.000", separators=GERMAN),
         fields("-95,5", "1000000", separators=GERMAN),
     ]
+    yield "save_results_fuzz", SAVES
     yield "heaven_fuzz", [fields(*c) for c in HEAVEN] + [
         fields("1.000.000", "1000000", separators=GERMAN),
     ]
