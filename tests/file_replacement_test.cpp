@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,37 @@ TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+// The id of a process that has ended.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, "earlier");
+  auto temporary = [&](pid_t id) {
+    return "." + kName.string() + "." + std::to_string(id) + ".0.tmp";
+  };
+  const std::string ended = temporary(EndedProcessId());
+  const std::string ownId = temporary(getpid());  // an earlier process's
+  const std::string running = temporary(getppid());
+  for (const std::string& name :
+       {ended, ownId, running, std::string(".other.txt.1.0.tmp"),
+        "." + kName.string() + ".x.0.tmp"}) {
+    WriteBytes(folder.path() / name, "left");
+  }
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
+  std::vector<std::string> kept{running, ".other.txt.1.0.tmp",
+                                 "." + kName.string() + ".x.0.tmp", "결과저장.txt"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
 }
 
 }  // namespace
