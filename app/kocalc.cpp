@@ -4,6 +4,10 @@
 
 #include "app/window_lifecycle.h"
 #include "ui/koac.h"
+#include "ui/koex.h"
+#include "ui/kora.h"
+#include "ui/kosu.h"
+#include "ui/koti.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -69,15 +73,15 @@ Kocalc::Kocalc(QWidget* parent) : QWidget(parent) {
 }
 
 void Kocalc::kocalcac_Click() { OpenWindow(koac_); }
+void Kocalc::kocalcex_Click() { OpenWindow(koex_); }
+void Kocalc::kocalcti_Click() { OpenWindow(koti_); }
+void Kocalc::kocalcra_Click() { OpenWindow(kora_); }
+void Kocalc::kocalcsu_Click() { OpenWindow(kosu_); }
 // Opened by the calculators still to come; until then they announce
 // themselves like the unfinished ones.
 void Kocalc::kocalcmi_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcsg_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcex_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalccl_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcti_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcra_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcsu_Click() { ShowUnderDevelopment(); }
 void Kocalc::intro_Click() { ShowUnderDevelopment(); }
 
 void Kocalc::ShowUnderDevelopment() {

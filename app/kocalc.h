@@ -6,6 +6,10 @@
 namespace kodelcalc {
 
 class koac;
+class koex;
+class kora;
+class kosu;
+class koti;
 
 // The main window "코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)": thirteen
 // buttons that open the calculators and the about window, or announce the
@@ -30,6 +34,10 @@ class Kocalc : public QWidget {
   void ShowUnderDevelopment();  // the four unfinished calculators
 
   QPointer<koac> koac_;
+  QPointer<koti> koti_;
+  QPointer<koex> koex_;
+  QPointer<kora> kora_;
+  QPointer<kosu> kosu_;
 };
 
 }  // namespace kodelcalc
