@@ -4,8 +4,12 @@
 
 #include "app/window_lifecycle.h"
 #include "ui/koac.h"
+#include "ui/kocl.h"
 #include "ui/koex.h"
+#include "ui/kointro.h"
+#include "ui/komi.h"
 #include "ui/kora.h"
+#include "ui/kosg.h"
 #include "ui/kosu.h"
 #include "ui/koti.h"
 #include "ui/message_box.h"
@@ -73,16 +77,14 @@ Kocalc::Kocalc(QWidget* parent) : QWidget(parent) {
 }
 
 void Kocalc::kocalcac_Click() { OpenWindow(koac_); }
+void Kocalc::kocalcmi_Click() { OpenWindow(komi_); }
+void Kocalc::kocalcsg_Click() { OpenWindow(kosg_); }
 void Kocalc::kocalcex_Click() { OpenWindow(koex_); }
+void Kocalc::kocalccl_Click() { OpenWindow(kocl_); }
 void Kocalc::kocalcti_Click() { OpenWindow(koti_); }
 void Kocalc::kocalcra_Click() { OpenWindow(kora_); }
 void Kocalc::kocalcsu_Click() { OpenWindow(kosu_); }
-// Opened by the calculators still to come; until then they announce
-// themselves like the unfinished ones.
-void Kocalc::kocalcmi_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcsg_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalccl_Click() { ShowUnderDevelopment(); }
-void Kocalc::intro_Click() { ShowUnderDevelopment(); }
+void Kocalc::intro_Click() { OpenWindow(kointro_); }
 
 void Kocalc::ShowUnderDevelopment() {
   ShowMessage(this, Message{"개발중입니다.", MessageKind::Information});

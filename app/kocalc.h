@@ -6,8 +6,12 @@
 namespace kodelcalc {
 
 class koac;
+class kocl;
 class koex;
+class kointro;
+class komi;
 class kora;
+class kosg;
 class kosu;
 class koti;
 
@@ -34,6 +38,10 @@ class Kocalc : public QWidget {
   void ShowUnderDevelopment();  // the four unfinished calculators
 
   QPointer<koac> koac_;
+  QPointer<komi> komi_;
+  QPointer<kosg> kosg_;
+  QPointer<kocl> kocl_;
+  QPointer<kointro> kointro_;
   QPointer<koti> koti_;
   QPointer<koex> koex_;
   QPointer<kora> kora_;
