@@ -147,7 +147,9 @@ TEST_F(ProtectionWindowTest, LabelsNameTheirListsForScreenReaders) {
     SCOPED_TRACE(p.box);
     auto* label = Find<QLabel>(*window_, p.label);
     EXPECT_EQ(label->buddy(), Combo(p.box));
-    // A combo box's accessible name is its text; the label is its relation.
+    // Windows' screen readers take the accessible name; on Linux Qt reports
+    // the box's text as its name and the label as its relation.
+    EXPECT_EQ(Combo(p.box)->accessibleName(), label->text());
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Combo(p.box));
     ASSERT_NE(box, nullptr);
     bool labelled = false;

@@ -65,7 +65,12 @@ ChoiceComboBox* CalculatorWindow::AddComboBox(const char* name,
   auto* box = new ChoiceComboBox(prompt, this);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-  if (label != nullptr) label->setBuddy(box);
+  if (label != nullptr) {
+    label->setBuddy(box);
+    // Screen readers on Windows would otherwise name an editable list by its
+    // text, which changes with each pick.
+    box->setAccessibleName(label->text());
+  }
   return box;
 }
 
