@@ -11,9 +11,10 @@ ChoiceComboBox::ChoiceComboBox(const QString& prompt, QWidget* parent)
   setCompleter(nullptr);
   // QComboBox looks the typed text up in its list, makes the entry found
   // current and emits `activated` when the text field reports Return or the
-  // end of editing (on losing the focus); cut both ties.
-  QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
-  QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  // end of editing (on losing the focus); cut both ties, whichever object
+  // inside QComboBox the Qt version connects them to.
+  QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+  QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
   setEditText(prompt);
 }
 
