@@ -4,6 +4,7 @@
 
 #include "app/window_lifecycle.h"
 #include "ui/koac.h"
+#include "ui/kointro.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -69,6 +70,7 @@ Kocalc::Kocalc(QWidget* parent) : QWidget(parent) {
 }
 
 void Kocalc::kocalcac_Click() { OpenWindow(koac_); }
+void Kocalc::intro_Click() { OpenWindow(kointro_); }
 // Opened by the calculators still to come; until then they announce
 // themselves like the unfinished ones.
 void Kocalc::kocalcmi_Click() { ShowUnderDevelopment(); }
@@ -78,7 +80,6 @@ void Kocalc::kocalccl_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcti_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcra_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcsu_Click() { ShowUnderDevelopment(); }
-void Kocalc::intro_Click() { ShowUnderDevelopment(); }
 
 void Kocalc::ShowUnderDevelopment() {
   ShowMessage(this, Message{"개발중입니다.", MessageKind::Information});

@@ -6,6 +6,7 @@
 namespace kodelcalc {
 
 class koac;
+class kointro;
 
 // The main window "코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)": thirteen
 // buttons that open the calculators and the about window, or announce the
@@ -30,6 +31,7 @@ class Kocalc : public QWidget {
   void ShowUnderDevelopment();  // the four unfinished calculators
 
   QPointer<koac> koac_;
+  QPointer<kointro> kointro_;
 };
 
 }  // namespace kodelcalc
