@@ -4,7 +4,10 @@
 
 #include "app/window_lifecycle.h"
 #include "ui/koac.h"
+#include "ui/kocl.h"
 #include "ui/kointro.h"
+#include "ui/komi.h"
+#include "ui/kosg.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -70,13 +73,13 @@ Kocalc::Kocalc(QWidget* parent) : QWidget(parent) {
 }
 
 void Kocalc::kocalcac_Click() { OpenWindow(koac_); }
+void Kocalc::kocalcmi_Click() { OpenWindow(komi_); }
+void Kocalc::kocalcsg_Click() { OpenWindow(kosg_); }
+void Kocalc::kocalccl_Click() { OpenWindow(kocl_); }
 void Kocalc::intro_Click() { OpenWindow(kointro_); }
 // Opened by the calculators still to come; until then they announce
 // themselves like the unfinished ones.
-void Kocalc::kocalcmi_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcsg_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcex_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalccl_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcti_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcra_Click() { ShowUnderDevelopment(); }
 void Kocalc::kocalcsu_Click() { ShowUnderDevelopment(); }

@@ -6,7 +6,10 @@
 namespace kodelcalc {
 
 class koac;
+class kocl;
 class kointro;
+class komi;
+class kosg;
 
 // The main window "코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)": thirteen
 // buttons that open the calculators and the about window, or announce the
@@ -31,6 +34,9 @@ class Kocalc : public QWidget {
   void ShowUnderDevelopment();  // the four unfinished calculators
 
   QPointer<koac> koac_;
+  QPointer<komi> komi_;
+  QPointer<kosg> kosg_;
+  QPointer<kocl> kocl_;
   QPointer<kointro> kointro_;
 };
 

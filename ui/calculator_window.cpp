@@ -1,17 +1,33 @@
 #include "ui/calculator_window.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <string>
+#include <vector>
+
 #include "app/window_lifecycle.h"
+#include "report/result_file_writer.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
 
 namespace kodelcalc {
+namespace {
+
+// Now, in the user's locale's short date and long time forms.
+SaveMoment CurrentMoment() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale locale = QLocale::system();
+  return SaveMoment{ToUtf8(locale.toString(now.date(), QLocale::ShortFormat)),
+                    ToUtf8(locale.toString(now.time(), QLocale::LongFormat))};
+}
+
+}  // namespace
 
 CalculatorWindow::CalculatorWindow(const char* className, const QString& title,
                                    QSize clientTwips, QWidget* parent)
@@ -61,6 +77,10 @@ QPushButton* CalculatorWindow::AddCloseButton(const char* name, QRect twips) {
   return button;
 }
 
+QPushButton* CalculatorWindow::AddSaveButton(QRect twips) {
+  return AddButton("Command2", QStringLiteral("결과저장"), twips);
+}
+
 QListWidget* CalculatorWindow::AddResultList(QRect twips) {
   auto* list = new QListWidget(this);
   list->setObjectName(QStringLiteral("List1"));
@@ -96,6 +116,20 @@ QStringList CalculatorWindow::ResultLines() const {
     lines << resultList_->item(row)->text();
   }
   return lines;
+}
+
+void CalculatorWindow::SaveResultList(const char* titlePrefix,
+                                      std::initializer_list<SavedInput> inputs) {
+  std::vector<InputEntry> entries;
+  for (const SavedInput& input : inputs) {
+    entries.push_back(InputEntry{input.label, ToUtf8(input.box->text())});
+  }
+  std::vector<std::string> lines;
+  for (const QString& line : ResultLines()) lines.push_back(ToUtf8(line));
+
+  // The working directory as it is at this press.
+  const ResultFileWriter writer(".", CurrentMoment, UserSeparators());
+  ShowMessage(this, writer.SaveResults(titlePrefix, entries, lines));
 }
 
 }  // namespace kodelcalc

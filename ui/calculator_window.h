@@ -21,7 +21,9 @@ namespace kodelcalc {
 // compute button "계산하기" (Command1), a close button "닫기", and the result
 // list List1, which only grows and does not scroll by itself. A calculator
 // builds its controls with the Add functions, connects Command1 to its own
-// Command1_Click, and hands that press's outcome to Present.
+// Command1_Click, and hands that press's outcome to Present. The experience
+// calculators add the save button "결과저장" (Command2), whose Command2_Click
+// calls SaveResultList.
 class CalculatorWindow : public QWidget {
   Q_OBJECT
 
@@ -37,6 +39,7 @@ class CalculatorWindow : public QWidget {
   QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
   QPushButton* AddComputeButton(QRect twips);  // Command1, "계산하기"
   QPushButton* AddCloseButton(const char* name, QRect twips);  // "닫기"
+  QPushButton* AddSaveButton(QRect twips);    // Command2, "결과저장"
   QListWidget* AddResultList(QRect twips);    // List1
 
   // The keyboard tab order, first to last; focus starts on the first.
@@ -47,6 +50,20 @@ class CalculatorWindow : public QWidget {
 
   // Every line of List1, first to last.
   QStringList ResultLines() const;
+
+  // A text box that the result file shows above the results, after its
+  // label: {"입력된 체력 :", Text1}.
+  struct SavedInput {
+    const char* label;  // UTF-8
+    const QLineEdit* box;
+  };
+
+  // Saves `titlePrefix` ("천명 경험치 계산 결과 ("), the current texts of
+  // `inputs` and every line of List1 to the result file in the working
+  // directory, dated by the clock and the forms of the user's locale, and
+  // shows the message of that save.
+  void SaveResultList(const char* titlePrefix,
+                      std::initializer_list<SavedInput> inputs);
 
  private:
   QPointer<QListWidget> resultList_;

@@ -1,0 +1,57 @@
+#include "report/result_file_writer.h"
+
+#include <optional>
+#include <utility>
+
+#include "report/code_page_949.h"
+#include "report/file_replacement.h"
+
+namespace kodelcalc {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+ResultFileWriter::ResultFileWriter(std::filesystem::path folder,
+                                   std::function<SaveMoment()> now,
+                                   NumberSeparators separators)
+    : folder_(std::move(folder)),
+      now_(std::move(now)),
+      separators_(std::move(separators)) {}
+
+Message ResultFileWriter::SaveResults(
+    std::string_view titlePrefix, const std::vector<InputEntry>& inputs,
+    const std::vector<std::string>& resultLines) const {
+  if (resultLines.empty()) {
+    return Message{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
+  }
+
+  const SaveMoment moment = now_();
+  std::string text;
+  auto addLine = [&text](std::string_view line) {
+    text += line;
+    text += kLineEnd;
+  };
+  addLine(std::string(titlePrefix) + moment.date + " " + moment.time + ")");
+  addLine("");
+  for (const InputEntry& input : inputs) {
+    addLine(input.label +
+            FormatPattern(input.text, NumberPattern::Whole, separators_));
+  }
+  addLine("");
+  for (const std::string& line : resultLines) addLine(line);
+  addLine("");
+  addLine("Made by Nebrix (푸른돌@가람)");
+
+  const std::filesystem::path file =
+      folder_ / std::filesystem::path(kResultFileName);
+  const std::optional<std::string> bytes = ToCodePage949(text);
+  if (!bytes || !ReplaceFileContent(file, *bytes)) {
+    return Message{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
+                   MessageKind::Error};
+  }
+  return Message{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
+}
+
+}  // namespace kodelcalc

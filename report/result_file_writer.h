@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/calc_outcome.h"
+#include "numeric/number_text.h"
+
+namespace kodelcalc {
+
+// The name of the result file, which every save rewrites whole.
+inline constexpr std::u8string_view kResultFileName = u8"결과저장.txt";
+
+// The moment of a save as the user's locale writes it: the day in its
+// short date form and the time of day in its long time form, for example
+// "2008-04-04" and "오후 3:04:05".
+struct SaveMoment {
+  std::string date;
+  std::string time;
+};
+
+// One input box of a calculator as the result file shows it: its label
+// ("입력된 체력 :") and its text at the moment of saving.
+struct InputEntry {
+  std::string label;
+  std::string text;
+};
+
+// Saves an experience calculator's inputs and results to "결과저장.txt" in
+// one folder, in code page 949 with CR LF after every line:
+//   <title prefix><date> <time>)
+//   (empty)
+//   <label><text as FormatPattern "#,###" writes it>   one per input entry
+//   (empty)
+//   <result line>                                     one per result line
+//   (empty)
+//   Made by Nebrix (푸른돌@가람)
+// So "천명 경험치 계산 결과 (", {"입력된 체력 :", "1000000"} and five result
+// lines, saved at 2008-04-04 오후 3:04:05, give twelve lines, the first
+// "천명 경험치 계산 결과 (2008-04-04 오후 3:04:05)" and the third
+// "입력된 체력 :1,000,000"; an input text "abc" is written as it is.
+class ResultFileWriter {
+ public:
+  // `now` gives the moment of each save; `separators` are the locale's, for
+  // the input texts.
+  ResultFileWriter(std::filesystem::path folder,
+                   std::function<SaveMoment()> now,
+                   NumberSeparators separators);
+
+  // Replaces the file's content by this save and gives the message for the
+  // user: "'결과저장.txt' 로 저장되었습니다." (Information) once the file is
+  // complete. With no result lines it gives "출력된 결과가 존재하지 않습니다."
+  // (Error) and neither creates nor touches the file. When the file cannot
+  // be written it gives "결과를 '결과저장.txt' 로 저장하지 못했습니다." (Error)
+  // and an earlier file keeps its content byte for byte.
+  Message SaveResults(std::string_view titlePrefix,
+                      const std::vector<InputEntry>& inputs,
+                      const std::vector<std::string>& resultLines) const;
+
+ private:
+  std::filesystem::path folder_;
+  std::function<SaveMoment()> now_;
+  NumberSeparators separators_;
+};
+
+}  // namespace kodelcalc

@@ -1,0 +1,118 @@
+#include "report/file_replacement.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "temporary_folder.h"
+
+namespace kodelcalc {
+namespace {
+
+using testing::FileBytes;
+using testing::TemporaryFolder;
+using testing::WriteBytes;
+
+const std::filesystem::path kName(u8"결과저장.txt");
+
+TEST(ReplaceFileContent, CreatesAMissingFile) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "first\r\n"));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "first\r\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+TEST(ReplaceFileContent, ReplacesTheWholeContent) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, std::string(1000, 'x'));
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, std::string("a\0b", 3)));
+  EXPECT_EQ(FileBytes(folder.path() / kName), std::string("a\0b", 3));
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, ""));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+TEST(ReplaceFileContent, FailsWhereNoFileCanBe) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / "plain", "not a folder");
+  EXPECT_FALSE(ReplaceFileContent(folder.path() / "plain" / kName, "new"));
+  EXPECT_FALSE(ReplaceFileContent(folder.path() / "missing" / kName, "new"));
+  EXPECT_EQ(FileBytes(folder.path() / "plain"), "not a folder");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plain"});
+}
+
+TEST(ReplaceFileContent, KeepsAFolderThatHasTheFilesName) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / kName);
+  EXPECT_FALSE(ReplaceFileContent(folder.path() / kName, "new"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / kName));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+// A write that stops half-way, as on a full disk: the process may write
+// files of at most 64 bytes while the guard lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    // Past the limit write() fails with EFBIG instead of ending the process.
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+
+TEST(ReplaceFileContent, WriteFailingHalfWayKeepsTheEarlierFile) {
+  TemporaryFolder folder;
+  const std::string earlier = "earlier results\r\n";
+  WriteBytes(folder.path() / kName, earlier);
+  bool replaced = true;
+  {
+    const FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    replaced = ReplaceFileContent(folder.path() / kName, std::string(200, 'n'));
+  }
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+TEST(ReplaceFileContent, KeepsAReadOnlyFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, "kept");
+  ASSERT_EQ(chmod((folder.path() / kName).c_str(), 0444), 0);
+  EXPECT_FALSE(ReplaceFileContent(folder.path() / kName, "new"));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, "kept");
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  EXPECT_FALSE(ReplaceFileContent(folder.path() / kName, "new"));
+  chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+}  // namespace
+}  // namespace kodelcalc
