@@ -2,7 +2,9 @@
 # Installs what is missing (Debian or Ubuntu), builds, and then either starts
 # the program or runs every test.
 #   ./kodelcalc.sh run    build and start kodelcalc
-#   ./kodelcalc.sh test   build with sanitizers and run all tests
+#   ./kodelcalc.sh test   build with sanitizers and run all tests, then
+#                         cross-build the core for Windows and run its
+#                         tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +13,10 @@ readonly PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   fonts-nanum
+)
+# The core cross-built for Windows and its tests run under Wine.
+readonly WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 as_root() {
@@ -26,9 +32,11 @@ install_missing() {
   done
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
+    # Waits for another package manager that holds the lock, not fails.
+    as_root apt-get update -qq -o DPkg::Lock::Timeout=600
     as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -qq --no-install-recommends "${missing[@]}"
+      apt-get install -y -qq --no-install-recommends \
+      -o DPkg::Lock::Timeout=600 "${missing[@]}"
   fi
 }
 
@@ -48,9 +56,11 @@ case "${1:-}" in
     exec ./build/release/app/kodelcalc
     ;;
   test)
-    install_missing "${PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     build ci
     ctest --preset ci
+    build windows-core
+    ctest --preset windows-core
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,10 +1,13 @@
 #include "report/file_replacement.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -54,6 +57,26 @@ TEST(ReplaceFileContent, KeepsAFolderThatHasTheFilesName) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
+TEST(ReplaceFileContent, KeepsAReadOnlyFile) {
+#ifndef _WIN32
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+#endif
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / kName;
+  WriteBytes(file, "kept");
+  // On Windows, the file's read-only attribute.
+  using std::filesystem::perms;
+  std::filesystem::permissions(
+      file, perms::owner_read | perms::group_read | perms::others_read);
+  EXPECT_FALSE(ReplaceFileContent(file, "new"));
+  EXPECT_EQ(FileBytes(file), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+  // Windows removes no read-only file with its folder.
+  std::filesystem::permissions(file, perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+#ifndef _WIN32
 // A write that stops half-way, as on a full disk: the process may write
 // files of at most 64 bytes while the guard lives.
 class FileSizeLimit {
@@ -93,16 +116,6 @@ TEST(ReplaceFileContent, WriteFailingHalfWayKeepsTheEarlierFile) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
-TEST(ReplaceFileContent, KeepsAReadOnlyFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-  TemporaryFolder folder;
-  WriteBytes(folder.path() / kName, "kept");
-  ASSERT_EQ(chmod((folder.path() / kName).c_str(), 0444), 0);
-  EXPECT_FALSE(ReplaceFileContent(folder.path() / kName, "new"));
-  EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
-}
-
 TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   TemporaryFolder folder;
@@ -113,6 +126,7 @@ TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
+#endif  // A full disk and folder permissions have no Windows test here.
 
 }  // namespace
 }  // namespace kodelcalc
