@@ -3,7 +3,9 @@
 # the program or runs every test.
 #   ./kodelcalc.sh run    build and start kodelcalc
 #   ./kodelcalc.sh test   build with sanitizers and run all tests, then
-#                         fuzz each fuzz target for a short bounded time
+#                         cross-build the core for Windows and run its
+#                         tests under Wine, and fuzz each fuzz target for a
+#                         short bounded time
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,6 +14,10 @@ readonly PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   fonts-nanum
+)
+# The core cross-built for Windows and its tests run under Wine.
+readonly WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
@@ -29,9 +35,11 @@ install_missing() {
   done
   if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
+    # Waits for another package manager that holds the lock, not fails.
+    as_root apt-get update -qq -o DPkg::Lock::Timeout=600
     as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -qq --no-install-recommends "${missing[@]}"
+      apt-get install -y -qq --no-install-recommends \
+      -o DPkg::Lock::Timeout=600 "${missing[@]}"
   fi
 }
 
@@ -51,9 +59,11 @@ case "${1:-}" in
     exec ./build/release/app/kodelcalc
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build ci
     ctest --preset ci
+    build windows-core
+    ctest --preset windows-core
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;

@@ -5,9 +5,13 @@
 #include "app/window_lifecycle.h"
 #include "ui/koac.h"
 #include "ui/kocl.h"
+#include "ui/koex.h"
 #include "ui/kointro.h"
 #include "ui/komi.h"
+#include "ui/kora.h"
 #include "ui/kosg.h"
+#include "ui/kosu.h"
+#include "ui/koti.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 #include "ui/window_frame.h"
@@ -75,14 +79,12 @@ Kocalc::Kocalc(QWidget* parent) : QWidget(parent) {
 void Kocalc::kocalcac_Click() { OpenWindow(koac_); }
 void Kocalc::kocalcmi_Click() { OpenWindow(komi_); }
 void Kocalc::kocalcsg_Click() { OpenWindow(kosg_); }
+void Kocalc::kocalcex_Click() { OpenWindow(koex_); }
 void Kocalc::kocalccl_Click() { OpenWindow(kocl_); }
+void Kocalc::kocalcti_Click() { OpenWindow(koti_); }
+void Kocalc::kocalcra_Click() { OpenWindow(kora_); }
+void Kocalc::kocalcsu_Click() { OpenWindow(kosu_); }
 void Kocalc::intro_Click() { OpenWindow(kointro_); }
-// Opened by the calculators still to come; until then they announce
-// themselves like the unfinished ones.
-void Kocalc::kocalcex_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcti_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcra_Click() { ShowUnderDevelopment(); }
-void Kocalc::kocalcsu_Click() { ShowUnderDevelopment(); }
 
 void Kocalc::ShowUnderDevelopment() {
   ShowMessage(this, Message{"개발중입니다.", MessageKind::Information});

@@ -7,9 +7,13 @@ namespace kodelcalc {
 
 class koac;
 class kocl;
+class koex;
 class kointro;
 class komi;
+class kora;
 class kosg;
+class kosu;
+class koti;
 
 // The main window "코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)": thirteen
 // buttons that open the calculators and the about window, or announce the
@@ -38,6 +42,10 @@ class Kocalc : public QWidget {
   QPointer<kosg> kosg_;
   QPointer<kocl> kocl_;
   QPointer<kointro> kointro_;
+  QPointer<koti> koti_;
+  QPointer<koex> koex_;
+  QPointer<kora> kora_;
+  QPointer<kosu> kosu_;
 };
 
 }  // namespace kodelcalc

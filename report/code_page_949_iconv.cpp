@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "report/code_page_949.h"
+#include "report/utf8_sequence.h"
 
 namespace kodelcalc {
 namespace {
@@ -16,25 +17,6 @@ struct IconvCloser {
   void operator()(void* descriptor) const { iconv_close(descriptor); }
 };
 using IconvHandle = std::unique_ptr<void, IconvCloser>;
-
-// The length of the UTF-8 sequence at the start of `text` (not empty), or 1
-// when it does not start with a well-formed sequence.
-std::size_t SequenceLength(const char* text, std::size_t size) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (length > size) return 1;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
 
 }  // namespace
 
@@ -58,7 +40,8 @@ std::optional<std::string> ToCodePage949(std::string_view utf8) {
     if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ or EINVAL: a character the code page lacks, or a broken
     // sequence. It becomes "?" and the conversion goes on after it.
-    const std::size_t skipped = SequenceLength(in, inLeft);
+    const std::size_t skipped =
+        Utf8SequenceLength(std::string_view(in, inLeft));
     out += '?';
     in += skipped;
     inLeft -= skipped;

@@ -1,11 +1,14 @@
 #include "report/file_replacement.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -56,6 +59,26 @@ TEST(ReplaceFileContent, KeepsAFolderThatHasTheFilesName) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
+TEST(ReplaceFileContent, KeepsAReadOnlyFile) {
+#ifndef _WIN32
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+#endif
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / kName;
+  WriteBytes(file, "kept");
+  // On Windows, the file's read-only attribute.
+  using std::filesystem::perms;
+  std::filesystem::permissions(
+      file, perms::owner_read | perms::group_read | perms::others_read);
+  EXPECT_FALSE(ReplaceFileContent(file, "new"));
+  EXPECT_EQ(FileBytes(file), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+  // Windows removes no read-only file with its folder.
+  std::filesystem::permissions(file, perms::owner_write,
+                               std::filesystem::perm_options::add);
+}
+
+#ifndef _WIN32
 // A write that stops half-way, as on a full disk: the process may write
 // files of at most 64 bytes while the guard lives.
 class FileSizeLimit {
@@ -95,16 +118,6 @@ TEST(ReplaceFileContent, WriteFailingHalfWayKeepsTheEarlierFile) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
-TEST(ReplaceFileContent, KeepsAReadOnlyFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-  TemporaryFolder folder;
-  WriteBytes(folder.path() / kName, "kept");
-  ASSERT_EQ(chmod((folder.path() / kName).c_str(), 0444), 0);
-  EXPECT_FALSE(ReplaceFileContent(folder.path() / kName, "new"));
-  EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
-}
-
 TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
   TemporaryFolder folder;
@@ -114,6 +127,34 @@ TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   chmod(folder.path().c_str(), 0755);
   EXPECT_EQ(FileBytes(folder.path() / kName), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+#endif  // A full disk and folder permissions have no Windows test here.
+
+#ifndef _WIN32
+// A temporary file name of a save by the process `id`.
+std::string TemporaryOf(unsigned long id) {
+  return "." + kName.string() + "." + std::to_string(id) + ".0.tmp";
+}
+
+unsigned long OwnProcessId() { return static_cast<unsigned long>(getpid()); }
+
+TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, "earlier");
+  // No process has this id: Linux gives ids below 2^22, Windows small ones.
+  const std::string ended = TemporaryOf(1073741820ul);
+  const std::string ownId = TemporaryOf(OwnProcessId());  // an earlier process's
+  const std::vector<std::string> others{".other.txt.1.0.tmp",
+                                        "." + kName.string() + ".x.0.tmp"};
+  for (const std::string& name : {ended, ownId, others[0], others[1]}) {
+    WriteBytes(folder.path() / name, "left");
+  }
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
+  std::vector<std::string> kept = others;
+  kept.push_back("결과저장.txt");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
 }
 
 // The id of a process that has ended.
@@ -125,27 +166,19 @@ pid_t EndedProcessId() {
   return child;
 }
 
-TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
+TEST(ReplaceFileContent, KeepsTheTemporaryFileOfASaveStillRunning) {
   TemporaryFolder folder;
-  WriteBytes(folder.path() / kName, "earlier");
-  auto temporary = [&](pid_t id) {
-    return "." + kName.string() + "." + std::to_string(id) + ".0.tmp";
-  };
-  const std::string ended = temporary(EndedProcessId());
-  const std::string ownId = temporary(getpid());  // an earlier process's
-  const std::string running = temporary(getppid());
-  for (const std::string& name :
-       {ended, ownId, running, std::string(".other.txt.1.0.tmp"),
-        "." + kName.string() + ".x.0.tmp"}) {
-    WriteBytes(folder.path() / name, "left");
-  }
+  const std::string ended = TemporaryOf(static_cast<unsigned long>(EndedProcessId()));
+  const std::string running = TemporaryOf(static_cast<unsigned long>(getppid()));
+  WriteBytes(folder.path() / ended, "left");
+  WriteBytes(folder.path() / running, "being written");
   ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
-  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
-  std::vector<std::string> kept{running, ".other.txt.1.0.tmp",
-                                 "." + kName.string() + ".x.0.tmp", "결과저장.txt"};
+  std::vector<std::string> kept{running, "결과저장.txt"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(folder.Entries(), kept);
+  EXPECT_EQ(FileBytes(folder.path() / running), "being written");
 }
+#endif
 
 }  // namespace
 }  // namespace kodelcalc

@@ -1,7 +1,9 @@
 #include "widget_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -92,6 +94,49 @@ void TypeOver(QLineEdit* box, const QString& text) {
 
 void TypeOver(const QWidget& window, const char* name, const QString& text) {
   TypeOver(Find<QLineEdit>(window, name), text);
+}
+
+QWidget* OpenFrom(const QWidget& main, const char* button, const char* name) {
+  Click(main, button);
+  QWidget* window = OpenTopLevel(name);
+  EXPECT_NE(window, nullptr) << button << " opened no " << name;
+  if (window != nullptr && !QTest::qWaitForWindowExposed(window)) {
+    ADD_FAILURE() << name << " was not shown";
+  }
+  return window;
+}
+
+void PickWithMouse(QComboBox* box, const QString& entry) {
+  ASSERT_NE(box, nullptr);
+  const int row = box->findText(entry, Qt::MatchExactly);
+  ASSERT_GE(row, 0) << "no entry " << entry.toStdString();
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(box->width() - 4, box->height() / 2));
+  QAbstractItemView* view = box->view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }))
+      << "the list did not open";
+  // The opened list ignores a release that follows the opening click within
+  // the double-click time; a person takes longer to reach the entry.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const QRect item = view->visualRect(view->model()->index(row, box->modelColumn()));
+  QTest::mouseMove(view->viewport(), item.center());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }))
+      << "the list did not close";
+}
+
+void TypeOver(QComboBox* box, const QString& text) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  TypeText(box, text);
+  EXPECT_EQ(box->currentText(), text);
+}
+
+void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, key, modifiers);
 }
 
 QStringList FocusSequence(QWidget& window, int presses) {

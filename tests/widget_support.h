@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 
 namespace kodelcalc::testing {
@@ -55,6 +56,19 @@ void TypeText(QWidget* target, const QString& text);
 // Replaces the text of a text box by typing, as a user would.
 void TypeOver(QLineEdit* box, const QString& text);
 void TypeOver(const QWidget& window, const char* name, const QString& text);
+
+// Clicks `button` on the main window `main` and returns the window named
+// `name` that it opened, once shown; null (and a failure) when none opened.
+QWidget* OpenFrom(const QWidget& main, const char* button, const char* name);
+
+// Opens the list of a drop-down box with a click on its arrow, as a user
+// does, and clicks `entry` in the opened list.
+void PickWithMouse(QComboBox* box, const QString& entry);
+// Gives `box` the focus and replaces the text of its text field by typing.
+void TypeOver(QComboBox* box, const QString& text);
+// Presses and releases `key` on `target`, e.g. the control with the focus.
+void PressKey(QWidget* target, Qt::Key key,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The objectNames of the controls that hold the focus when `window` is
 // activated and then after each of `presses` presses of Tab.

@@ -11,6 +11,7 @@
 
 #include "app/window_lifecycle.h"
 #include "report/result_file_writer.h"
+#include "ui/choice_combo_box.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
@@ -55,6 +56,21 @@ QLineEdit* CalculatorWindow::AddTextBox(const char* name,
   box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
   box->setTextMargins(0, 0, 0, 0);
   if (label != nullptr) label->setBuddy(box);
+  return box;
+}
+
+ChoiceComboBox* CalculatorWindow::AddComboBox(const char* name,
+                                             const QString& prompt, QRect twips,
+                                             QLabel* label) {
+  auto* box = new ChoiceComboBox(prompt, this);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+  if (label != nullptr) {
+    label->setBuddy(box);
+    // Screen readers on Windows would otherwise name an editable list by its
+    // text, which changes with each pick.
+    box->setAccessibleName(label->text());
+  }
   return box;
 }
 

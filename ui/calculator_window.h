@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kodelcalc {
 
+class ChoiceComboBox;
+
 // The frame shared by every calculator window: a fixed-size top-level
 // window with its labels, text boxes and buttons placed in twips, the
 // compute button "계산하기" (Command1), a close button "닫기", and the result
@@ -36,6 +38,11 @@ class CalculatorWindow : public QWidget {
   // buddy, so screen readers name the box by the label.
   QLineEdit* AddTextBox(const char* name, const QString& defaultText,
                         QRect twips, QLabel* label = nullptr);
+  // An editable drop-down list showing `prompt` until an entry is picked;
+  // `label`, when given, becomes its buddy. Its entries are added later,
+  // by the window's load step.
+  ChoiceComboBox* AddComboBox(const char* name, const QString& prompt,
+                              QRect twips, QLabel* label = nullptr);
   QPushButton* AddButton(const char* name, const QString& caption, QRect twips);
   QPushButton* AddComputeButton(QRect twips);  // Command1, "계산하기"
   QPushButton* AddCloseButton(const char* name, QRect twips);  // "닫기"

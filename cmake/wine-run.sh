@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine, as ctest's emulator for the Windows
+# build, and exits with the program's exit code. The Wine prefix is the one
+# that WINEPREFIX names, an absolute path (the build folder's own); it is
+# created on first use.
+#   WINEPREFIX=$PWD/build/windows-core/wineprefix \
+#     cmake/wine-run.sh build/windows-core/tests/core_tests.exe --gtest_brief=1
+# Fails, with Wine's own words, when Wine cannot start on this machine.
+set -euo pipefail
+
+if [[ "${WINEPREFIX:-}" != /* ]]; then
+  echo "wine-run: WINEPREFIX must be an absolute path, not '${WINEPREFIX:-}'" >&2
+  exit 2
+fi
+if ! command -v wine >/dev/null || ! command -v wineserver >/dev/null; then
+  echo "wine-run: Wine is not installed (Debian: wine wine64)" >&2
+  exit 2
+fi
+
+# A quiet Wine that leaves the home folder alone: no debug channels, no menu
+# entries or file associations, no .NET or Gecko installer. File names with
+# Hangul need a UTF-8 locale on the Unix side.
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+# Runs "$@" in the background's way: no descriptor of ours but a log file.
+# Wine's server and services outlive the program run here; holding ctest's
+# output pipe they would keep ctest waiting, and holding the lock they would
+# block every later run.
+detached() {
+  (
+    for fd in /proc/"$BASHPID"/fd/*; do
+      fd=${fd##*/}
+      if ((fd > 2)); then eval "exec $fd>&-"; fi
+    done
+    exec "$@"
+  ) </dev/null >>"$WINEPREFIX.log" 2>&1
+}
+
+# Starts the server and the prefix's services once, one run at a time.
+mkdir -p "$WINEPREFIX"
+exec {lock}>"$WINEPREFIX.lock"
+flock "$lock"
+: >"$WINEPREFIX.log"
+# A server that runs already makes the first command fail; the second one
+# fails when Wine cannot start at all.
+detached wineserver -p60 || true
+if ! detached wineboot -i; then
+  echo "wine-run: Wine cannot start here; its log $WINEPREFIX.log says:" >&2
+  tail -n 20 "$WINEPREFIX.log" >&2
+  exit 2
+fi
+exec {lock}>&-
+
+exec wine "$@"

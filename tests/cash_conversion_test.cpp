@@ -1,0 +1,112 @@
+#include "calc/cash_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kodelcalc {
+namespace {
+
+const NumberSeparators kKorean{".", ","};
+
+constexpr auto kToGameMoney = ConversionDirection::CashToGameMoney;
+constexpr auto kToCash = ConversionDirection::GameMoneyToCash;
+
+constexpr const char* kAmountNotNumber = "금액은 숫자로만 입력되어야 합니다.";
+constexpr const char* kRatioNotNumber = "비율은 숫자로만 입력되어야 합니다.";
+constexpr const char* kRatio2NotNumber = "비율2는 숫자로만 입력되어야 합니다.";
+constexpr const char* kOutOfRange = "계산가능한 범위를 넘어섰습니다.";
+
+struct RefusalCase {
+  const char* amount;
+  const char* ratio;
+  const char* ratio2;
+  const char* message;
+  MessageKind kind;
+};
+
+TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
+  const RefusalCase cases[] = {
+      {"", "500", "1.1", kAmountNotNumber, MessageKind::Information},
+      {"abc", "abc", "abc", kAmountNotNumber, MessageKind::Information},
+      {"1만", "500", "1.1", kAmountNotNumber, MessageKind::Information},
+      {"10000", "", "1.1", kRatioNotNumber, MessageKind::Information},
+      {"3000000", "x", "0", kRatioNotNumber, MessageKind::Information},
+      {"10000", "500", "", kRatio2NotNumber, MessageKind::Information},
+      {"3000000", "500", "abc", kRatio2NotNumber, MessageKind::Information},
+      {"2000000.01", "500", "1.1", kOutOfRange, MessageKind::Error},
+      {"-1", "500", "1.1", kOutOfRange, MessageKind::Error},
+      {"10000", "0.5", "1.1", kOutOfRange, MessageKind::Error},
+      {"10000", "2000001", "1.1", kOutOfRange, MessageKind::Error},
+      {"10000", "0", "1.1", kOutOfRange, MessageKind::Error},
+      {"10000", "500", "0.5", kOutOfRange, MessageKind::Error},
+      {"10000", "500", "2000001", kOutOfRange, MessageKind::Error},
+      {"10000", "500", "0", kOutOfRange, MessageKind::Error},
+  };
+  for (const auto direction : {kToGameMoney, kToCash}) {
+    for (const RefusalCase& c : cases) {
+      SCOPED_TRACE(std::string(c.amount) + " / " + c.ratio + " / " + c.ratio2 +
+                   (direction == kToCash ? " to cash" : " to game money"));
+      const CalcOutcome outcome =
+          ComputeCashConversion(c.amount, c.ratio, c.ratio2, direction, kKorean);
+      ASSERT_TRUE(outcome.IsMessage());
+      EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+    }
+  }
+}
+
+struct ResultCase {
+  const char* amount;
+  const char* ratio;
+  const char* ratio2;
+  ConversionDirection direction;
+  const char* line;
+};
+
+TEST(ComputeCashConversion, WritesTheValueWithItsUnit) {
+  const ResultCase cases[] = {
+      {"10000", "500", "1.1", kToGameMoney, "4,545,454.55전"},
+      {"10000", "500", "1.1", kToCash, "22.00원"},
+      {"2000000", "2000000", "1", kToGameMoney, "4,000,000,000,000.00전"},
+      {"2000000", "1", "2000000", kToCash, "4,000,000,000,000.00원"},
+      {"0", "500", "1.1", kToGameMoney, ".00전"},
+      {"0", "500", "1.1", kToCash, ".00원"},
+      {"1", "1", "2000000", kToGameMoney, ".00전"},
+      {"1", "2000000", "1", kToCash, ".00원"},
+      {"1", "1", "1", kToGameMoney, "1.00전"},
+      {"2,000,000", "1", "1", kToCash, "2,000,000.00원"},
+      {"1", "1", "3", kToGameMoney, ".33전"},
+      {"2", "1", "3", kToGameMoney, ".67전"},
+  };
+  for (const ResultCase& c : cases) {
+    SCOPED_TRACE(std::string(c.amount) + " / " + c.ratio + " / " + c.ratio2 +
+                 (c.direction == kToCash ? " to cash" : " to game money"));
+    const CalcOutcome outcome =
+        ComputeCashConversion(c.amount, c.ratio, c.ratio2, c.direction, kKorean);
+    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
+    EXPECT_EQ(outcome.lines(), std::vector<std::string>{c.line});
+  }
+}
+
+TEST(ComputeCashConversion, TheTwoDirectionsUndoEachOther) {
+  const CalcOutcome there =
+      ComputeCashConversion("1000", "500", "1.1", kToGameMoney, kKorean);
+  ASSERT_FALSE(there.IsMessage());
+  EXPECT_EQ(there.lines(), std::vector<std::string>{"454,545.45전"});
+  const CalcOutcome back = ComputeCashConversion("454545.4545454545", "500",
+                                                 "1.1", kToCash, kKorean);
+  ASSERT_FALSE(back.IsMessage());
+  EXPECT_EQ(back.lines(), std::vector<std::string>{"1,000.00원"});
+}
+
+TEST(ComputeCashConversion, ReadsTheLocaleSeparators) {
+  const NumberSeparators german{",", "."};
+  const CalcOutcome outcome =
+      ComputeCashConversion("10.000", "500", "1,1", kToGameMoney, german);
+  ASSERT_FALSE(outcome.IsMessage());
+  EXPECT_EQ(outcome.lines(), std::vector<std::string>{"4.545.454,55전"});
+}
+
+}  // namespace
+}  // namespace kodelcalc
