@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -130,13 +132,23 @@ TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
 }
 #endif  // A full disk and folder permissions have no Windows test here.
 
-#ifndef _WIN32
-// A temporary file name of a save by the process `id`.
+// A temporary file name of a save by the process `id`, in UTF-8, as
+// TemporaryFolder::Entries lists it.
 std::string TemporaryOf(unsigned long id) {
-  return "." + kName.string() + "." + std::to_string(id) + ".0.tmp";
+  return ".결과저장.txt." + std::to_string(id) + ".0.tmp";
 }
 
+// The path of the UTF-8 name `name` in `folder`, whatever the system's code
+// page.
+std::filesystem::path In(const TemporaryFolder& folder, const std::string& name) {
+  return folder.path() / std::u8string(name.begin(), name.end());
+}
+
+#ifdef _WIN32
+unsigned long OwnProcessId() { return GetCurrentProcessId(); }
+#else
 unsigned long OwnProcessId() { return static_cast<unsigned long>(getpid()); }
+#endif
 
 TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
   TemporaryFolder folder;
@@ -144,10 +156,9 @@ TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
   // No process has this id: Linux gives ids below 2^22, Windows small ones.
   const std::string ended = TemporaryOf(1073741820ul);
   const std::string ownId = TemporaryOf(OwnProcessId());  // an earlier process's
-  const std::vector<std::string> others{".other.txt.1.0.tmp",
-                                        "." + kName.string() + ".x.0.tmp"};
+  const std::vector<std::string> others{".other.txt.1.0.tmp", ".결과저장.txt.x.0.tmp"};
   for (const std::string& name : {ended, ownId, others[0], others[1]}) {
-    WriteBytes(folder.path() / name, "left");
+    WriteBytes(In(folder, name), "left");
   }
   ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
   EXPECT_EQ(FileBytes(folder.path() / kName), "new");
@@ -157,6 +168,7 @@ TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
   EXPECT_EQ(folder.Entries(), kept);
 }
 
+#ifndef _WIN32
 // The id of a process that has ended.
 pid_t EndedProcessId() {
   const pid_t child = fork();
@@ -170,13 +182,13 @@ TEST(ReplaceFileContent, KeepsTheTemporaryFileOfASaveStillRunning) {
   TemporaryFolder folder;
   const std::string ended = TemporaryOf(static_cast<unsigned long>(EndedProcessId()));
   const std::string running = TemporaryOf(static_cast<unsigned long>(getppid()));
-  WriteBytes(folder.path() / ended, "left");
-  WriteBytes(folder.path() / running, "being written");
+  WriteBytes(In(folder, ended), "left");
+  WriteBytes(In(folder, running), "being written");
   ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
   std::vector<std::string> kept{running, "결과저장.txt"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(folder.Entries(), kept);
-  EXPECT_EQ(FileBytes(folder.path() / running), "being written");
+  EXPECT_EQ(FileBytes(In(folder, running)), "being written");
 }
 #endif
 
