@@ -130,6 +130,48 @@ SAVES = [
     save("x (", [], ["r"]),
 ]
 
+REGENERATION = [
+    ("1000000", "1400"), ("abc", "1400"), ("", ""), ("   ", "1400"),
+    ("0", "abc"), ("1000000", ""), ("1000000", "14%"), ("5000000.5", "1400"),
+    ("0.5", "1400"), ("-1", "1400"), ("0", "0"), ("1000000", "5000.5"),
+    ("1000000", "0"), ("1000000", "0.99"), ("198", "1"), ("3", "5000"),
+    ("1", "1400"), ("1000000", "40"), ("1000000", "36"), ("5000000", "5000"),
+    ("5000000", "1"), ("199", "1"), ("396", "1"), ("397", "1"),
+    ("100000", "99"), ("100000", "100"), ("5000000", "4899"), ("4", "5000"),
+    ("1,000,000", " 1400 "), ("1e6", "1.4e3"), ("1000000.5", "1400.5"),
+]
+
+CASH = [  # direction: "0" cash to game money, "1" game money to cash
+    ("0", "10000", "500", "1.1"), ("1", "10000", "500", "1.1"),
+    ("0", "", "500", "1.1"), ("0", "abc", "abc", "abc"), ("0", "1만", "500", "1.1"),
+    ("0", "10000", "", "1.1"), ("0", "3000000", "x", "0"), ("0", "10000", "500", ""),
+    ("0", "2000000.01", "500", "1.1"), ("0", "-1", "500", "1.1"),
+    ("0", "10000", "0.5", "1.1"), ("0", "10000", "2000001", "1.1"),
+    ("0", "10000", "500", "0"), ("0", "2000000", "2000000", "1"),
+    ("1", "2000000", "1", "2000000"), ("0", "0", "500", "1.1"),
+    ("1", "1", "2000000", "1"), ("0", "1", "1", "3"), ("0", "2", "1", "3"),
+    ("1", "2,000,000", "1", "1"),
+]
+
+ENHANCEMENT = [  # level rate, talent
+    (50, "10"), (50, ""), (0, ""), (50, " "), (0, "abc"), (50, "10%"),
+    (50, "0"), (50, "-5"), (50, "100.5"), (0, "10"), (80, "100"), (35, "1"),
+    (50, "11"), (50, "0.5"), (50, "1.5"), (50, "0.6"), (50, "2.5"), (-1, "3.5"),
+    (32767, "99.5"),
+]
+
+# Slots: (helmet, right, left) list positions, 0 for nothing chosen, 1 on
+# for the entries in list order.
+PROTECTION = [
+    (0, 0, 0), (1, 0, 0), (1, 1, 0), (1, 1, 1), (2, 4, 3), (5, 1, 7),
+    (1, 2, 3), (4, 6, 6), (5, 7, 7), (3, 2, 3),
+]
+
+
+def level(rate, talent, separators=KOREAN):
+    """enhancement_fuzz: the level rate's two bytes, then the fields."""
+    return struct.pack("<h", rate) + fields(talent, separators=separators)
+
 
 def corpora():
     yield "number_text_fuzz", [fields(t) for t in NUMBER_TEXTS] + [
@@ -150,6 +192,19 @@ def corpora():
         fields("-95,5", "1000000", separators=GERMAN),
     ]
     yield "save_results_fuzz", SAVES
+    yield "regeneration_fuzz", [fields(*c) for c in REGENERATION] + [
+        fields("1.000.000", "1400", separators=GERMAN),
+    ]
+    yield "cash_fuzz", [fields(*c) for c in CASH] + [
+        fields("0", "10.000", "500", "1,1", separators=GERMAN),
+    ]
+    yield "enhancement_fuzz", [level(*c) for c in ENHANCEMENT] + [
+        level(50, "10,5", separators=GERMAN),
+    ]
+    yield "protection_fuzz", [bytes(slots) for slots in PROTECTION] + [
+        bytes((1, 1, 1)) + fields(*GERMAN),
+        bytes((0x80,)) + struct.pack("<d", math.nan) + bytes((1, 1)),
+    ]
     yield "heaven_fuzz", [fields(*c) for c in HEAVEN] + [
         fields("1.000.000", "1000000", separators=GERMAN),
     ]
