@@ -56,19 +56,16 @@ const QStringList kChronicleDefaults{
 
 // The main window is open, and the working directory is an empty folder of
 // the test's own, where the save buttons write.
-class ExperienceWindowTest : public ::testing::Test {
+class ExperienceWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     savedWorkingDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
-    CloseAllWindows();
+    MainWindowTest::TearDown();
     QDir::setCurrent(savedWorkingDirectory_);
   }
 
@@ -127,7 +124,6 @@ class ExperienceWindowTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   QString savedWorkingDirectory_;
-  QPointer<Kocalc> main_;
 };
 
 struct ControlCase {

@@ -21,26 +21,13 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the defense window from the main window, as a user does.
-class DefenseWindowTest : public ::testing::Test {
+class DefenseWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    Click(*main_, "kocalcac");
-    window_ = OpenTopLevel("koac");
-    ASSERT_NE(window_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-  }
-  void TearDown() override { CloseAllWindows(); }
+  DefenseWindowTest() : WindowFromMainTest("kocalcac", "koac") {}
 
   ShownMessage PressCompute() {
     return OnlyMessage([&] { Click(*window_, "Command1"); });
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(DefenseWindowTest, HasItsLayout) {

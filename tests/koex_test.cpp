@@ -21,24 +21,13 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the cash and game-money window from the main window.
-class CashWindowTest : public ::testing::Test {
+class CashWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcex", "koex");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  CashWindowTest() : WindowFromMainTest("kocalcex", "koex") {}
 
   QRadioButton* Option(int i) {
     return Find<QRadioButton>(*window_, i == 0 ? "op(0)" : "op(1)");
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(CashWindowTest, HasItsLayout) {

@@ -43,17 +43,9 @@ QStringList Entries(const QComboBox& box) {
 }
 
 // Opens the durability protection window from the main window.
-class ProtectionWindowTest : public ::testing::Test {
+class ProtectionWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcra", "kora");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  ProtectionWindowTest() : WindowFromMainTest("kocalcra", "kora") {}
 
   QComboBox* Combo(const char* name) { return Find<QComboBox>(*window_, name); }
 
@@ -83,9 +75,6 @@ class ProtectionWindowTest : public ::testing::Test {
     PickWithMouse(Combo("Combo2"), right);
     PickWithMouse(Combo("Combo3"), left);
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(ProtectionWindowTest, HasItsLayout) {

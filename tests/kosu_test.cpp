@@ -33,17 +33,9 @@ QString LossLine(const char* loss) {
 }
 
 // Opens the enhancement window from the main window.
-class EnhancementWindowTest : public ::testing::Test {
+class EnhancementWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcsu", "kosu");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  EnhancementWindowTest() : WindowFromMainTest("kocalcsu", "kosu") {}
 
   QComboBox* Combo1() { return Find<QComboBox>(*window_, "Combo1"); }
 
@@ -63,9 +55,6 @@ class EnhancementWindowTest : public ::testing::Test {
     EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
     return ListLines(*window_).mid(before);
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(EnhancementWindowTest, HasItsLayout) {

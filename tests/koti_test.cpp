@@ -18,20 +18,9 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the regeneration window from the main window.
-class RegenerationWindowTest : public ::testing::Test {
+class RegenerationWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcti", "koti");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
+  RegenerationWindowTest() : WindowFromMainTest("kocalcti", "koti") {}
 };
 
 TEST_F(RegenerationWindowTest, HasItsLayout) {

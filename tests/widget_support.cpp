@@ -1,5 +1,7 @@
 #include "widget_support.h"
 
+#include "app/kocalc.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -172,6 +174,22 @@ void CloseAllWindows() {
     if (widget->isVisible()) widget->close();
   }
   Settle();
+}
+
+void MainWindowTest::SetUp() {
+  main_ = new Kocalc();
+  main_->setAttribute(Qt::WA_DeleteOnClose);
+  main_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+}
+
+void MainWindowTest::TearDown() { CloseAllWindows(); }
+
+void WindowFromMainTest::SetUp() {
+  MainWindowTest::SetUp();
+  if (HasFatalFailure()) return;
+  window_ = OpenFrom(*main_, button_, windowName_);
+  ASSERT_NE(window_, nullptr);
 }
 
 }  // namespace kodelcalc::testing

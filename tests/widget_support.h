@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -83,5 +84,30 @@ void CloseAllWindows();
 
 // Lets posted deletions and events run.
 void Settle();
+
+// A test that starts as the program does, with the main window open, and
+// closes every window at its end.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QPointer<QWidget> main_;
+};
+
+// A test of the window that the main window's `button` opens: it starts with
+// that window opened by a click on the button.
+class WindowFromMainTest : public MainWindowTest {
+ protected:
+  WindowFromMainTest(const char* button, const char* window)
+      : button_(button), windowName_(window) {}
+  void SetUp() override;
+
+  QPointer<QWidget> window_;
+
+ private:
+  const char* button_;
+  const char* windowName_;
+};
 
 }  // namespace kodelcalc::testing
