@@ -126,18 +126,12 @@ class ExperienceWindowTest : public MainWindowTest {
   QString savedWorkingDirectory_;
 };
 
-struct ControlCase {
-  const char* name;
-  QRect pixels;
-  const char* text;  // caption or default text; null for the list
-};
-
 struct LayoutCase {
   const char* button;
   const char* window;
   const char* title;
   QSize size;
-  std::vector<ControlCase> controls;
+  std::vector<ControlLayout> controls;
   QStringList focus;  // from the window's opening, Tab after Tab, round once
 };
 
@@ -192,18 +186,7 @@ TEST_F(ExperienceWindowTest, EachWindowHasItsLayoutAndTabOrder) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(window->size(), c.size);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    for (const ControlCase& control : c.controls) {
-      SCOPED_TRACE(control.name);
-      auto* widget = Find<QWidget>(*window, control.name);
-      ASSERT_NE(widget, nullptr);
-      EXPECT_EQ(widget->geometry(), control.pixels);
-      if (control.text == nullptr) continue;
-      QString text;
-      if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-      if (auto* box = qobject_cast<QLineEdit*>(widget)) text = box->text();
-      if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-      EXPECT_EQ(text, QString::fromUtf8(control.text));
-    }
+    ExpectControls(*window, c.controls);
     EXPECT_TRUE(ListLines(*window).isEmpty());
     EXPECT_EQ(FocusSequence(*window, static_cast<int>(c.focus.size()) - 1), c.focus);
     window->close();

@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -154,6 +156,27 @@ QStringList FocusSequence(QWidget& window, int presses) {
     if (focused != nullptr && i < presses) QTest::keyClick(focused, Qt::Key_Tab);
   }
   return names;
+}
+
+QString ShownText(const QWidget& control) {
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
+  if (auto* list = qobject_cast<const QComboBox*>(&control)) return list->currentText();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
+  return {};
+}
+
+void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout) {
+  for (const ControlLayout& expected : layout) {
+    SCOPED_TRACE(expected.name);
+    auto* control = Find<QWidget>(window, expected.name);
+    if (control == nullptr) continue;
+    EXPECT_EQ(control->geometry(), expected.pixels);
+    if (expected.text != nullptr) {
+      EXPECT_EQ(ShownText(*control), QString::fromUtf8(expected.text));
+    }
+  }
 }
 
 QStringList ListLines(const QWidget& window) {

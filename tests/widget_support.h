@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QRect>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAbstractButton;
@@ -74,6 +76,26 @@ void PressKey(QWidget* target, Qt::Key key,
 // The objectNames of the controls that hold the focus when `window` is
 // activated and then after each of `presses` presses of Tab.
 QStringList FocusSequence(QWidget& window, int presses);
+
+// One control of a window's layout: its form name, its place and size in
+// pixels, and its caption or text (null where it shows none, as a list).
+struct ControlLayout {
+  const char* name;
+  QRect pixels;
+  const char* text;
+};
+
+// The caption or text that a control shows: a label's or button's text, a
+// text box's or editable list's text, a frame's title.
+QString ShownText(const QWidget& control);
+
+// Checks each control of `layout` inside `window`: it exists, sits at its
+// place and shows its text.
+void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout);
+inline void ExpectControls(const QWidget& window,
+                           std::initializer_list<ControlLayout> layout) {
+  ExpectControls(window, std::span<const ControlLayout>(layout.begin(), layout.size()));
+}
 
 // Every line of the window's List1.
 QStringList ListLines(const QWidget& window);
