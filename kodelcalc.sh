@@ -53,7 +53,7 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}"
     build release
     if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-      echo "No display to show kodelcalc on; to try it headless, run: xvfb-run -a $0 run" >&2
+      echo "No display to show kodelcalc on; to try it headless, install xvfb and run: xvfb-run -a $0 run" >&2
       exit 1
     fi
     exec ./build/release/app/kodelcalc

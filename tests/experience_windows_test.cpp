@@ -56,19 +56,16 @@ const QStringList kChronicleDefaults{
 
 // The main window is open, and the working directory is an empty folder of
 // the test's own, where the save buttons write.
-class ExperienceWindowTest : public ::testing::Test {
+class ExperienceWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     savedWorkingDirectory_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
-    CloseAllWindows();
+    MainWindowTest::TearDown();
     QDir::setCurrent(savedWorkingDirectory_);
   }
 
@@ -127,13 +124,6 @@ class ExperienceWindowTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   QString savedWorkingDirectory_;
-  QPointer<Kocalc> main_;
-};
-
-struct ControlCase {
-  const char* name;
-  QRect pixels;
-  const char* text;  // caption or default text; null for the list
 };
 
 struct LayoutCase {
@@ -141,7 +131,7 @@ struct LayoutCase {
   const char* window;
   const char* title;
   QSize size;
-  std::vector<ControlCase> controls;
+  std::vector<ControlLayout> controls;
   QStringList focus;  // from the window's opening, Tab after Tab, round once
 };
 
@@ -196,18 +186,7 @@ TEST_F(ExperienceWindowTest, EachWindowHasItsLayoutAndTabOrder) {
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(window->size(), c.size);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    for (const ControlCase& control : c.controls) {
-      SCOPED_TRACE(control.name);
-      auto* widget = Find<QWidget>(*window, control.name);
-      ASSERT_NE(widget, nullptr);
-      EXPECT_EQ(widget->geometry(), control.pixels);
-      if (control.text == nullptr) continue;
-      QString text;
-      if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-      if (auto* box = qobject_cast<QLineEdit*>(widget)) text = box->text();
-      if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
-      EXPECT_EQ(text, QString::fromUtf8(control.text));
-    }
+    ExpectControls(*window, c.controls);
     EXPECT_TRUE(ListLines(*window).isEmpty());
     EXPECT_EQ(FocusSequence(*window, static_cast<int>(c.focus.size()) - 1), c.focus);
     window->close();

@@ -21,36 +21,19 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the defense window from the main window, as a user does.
-class DefenseWindowTest : public ::testing::Test {
+class DefenseWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    Click(*main_, "kocalcac");
-    window_ = OpenTopLevel("koac");
-    ASSERT_NE(window_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-  }
-  void TearDown() override { CloseAllWindows(); }
+  DefenseWindowTest() : WindowFromMainTest("kocalcac", "koac") {}
 
   ShownMessage PressCompute() {
     return OnlyMessage([&] { Click(*window_, "Command1"); });
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(DefenseWindowTest, HasItsLayout) {
   EXPECT_EQ(window_->windowTitle(), "방어력 계산");
   EXPECT_EQ(window_->size(), QSize(293, 206));
-  const struct {
-    const char* name;
-    QRect pixels;
-    const char* text;
-  } controls[] = {
+  ExpectControls(*window_, {
       {"Label1", {16, 16, 73, 17}, "현재 방어력 :"},
       {"Text1", {96, 13, 81, 18}, "-95"},
       {"Command1", {40, 168, 81, 25}, "계산하기"},
@@ -58,19 +41,7 @@ TEST_F(DefenseWindowTest, HasItsLayout) {
       {"List1", {32, 72, 225, 76}, nullptr},
       {"Label2", {16, 40, 73, 17}, "받은 데미지 :"},
       {"Text2", {96, 37, 81, 18}, "1000000"},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(*window_, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.pixels);
-    if (c.text == nullptr) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) text = box->text();
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
+  });
   EXPECT_EQ(Find<QListWidget>(*window_, "List1")->count(), 0);
 }
 

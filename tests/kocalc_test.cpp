@@ -18,19 +18,6 @@ namespace {
 
 using namespace kodelcalc::testing;
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-  }
-  void TearDown() override { CloseAllWindows(); }
-
-  QPointer<Kocalc> main_;
-};
-
 struct ButtonCase {
   const char* name;
   const char* caption;

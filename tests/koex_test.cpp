@@ -21,24 +21,13 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the cash and game-money window from the main window.
-class CashWindowTest : public ::testing::Test {
+class CashWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcex", "koex");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  CashWindowTest() : WindowFromMainTest("kocalcex", "koex") {}
 
   QRadioButton* Option(int i) {
     return Find<QRadioButton>(*window_, i == 0 ? "op(0)" : "op(1)");
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(CashWindowTest, HasItsLayout) {
@@ -46,11 +35,8 @@ TEST_F(CashWindowTest, HasItsLayout) {
   EXPECT_EQ(window_->objectName(), "koex");
   EXPECT_EQ(window_->size(), QSize(312, 206));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  const struct {
-    const char* name;
-    QRect pixels;  // those of the option buttons relative to Frame1
-    const char* text;
-  } controls[] = {
+  // The option buttons' places are relative to Frame1.
+  ExpectControls(*window_, {
       {"Frame1", {24, 16, 249, 41}, "환산 구분"},
       {"op(0)", {16, 17, 81, 12}, "캐시→코돈"},
       {"op(1)", {144, 17, 81, 12}, "코돈→캐시"},
@@ -63,20 +49,7 @@ TEST_F(CashWindowTest, HasItsLayout) {
       {"List1", {168, 72, 121, 112}, nullptr},
       {"Command1", {16, 160, 65, 25}, "계산하기"},
       {"Command2", {88, 160, 65, 25}, "닫기"},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(*window_, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.pixels);
-    if (c.text == nullptr) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) text = box->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
-    if (auto* frame = qobject_cast<QGroupBox*>(control)) text = frame->title();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
+  });
   auto* frame = Find<QGroupBox>(*window_, "Frame1");
   EXPECT_EQ(Option(0)->parentWidget(), frame);
   EXPECT_EQ(Option(1)->parentWidget(), frame);

@@ -319,22 +319,18 @@ class DesktopUrlRecorder : public QObject {
 };
 
 // The about window as the main window opens it, with the default opener.
-class AboutFromMainWindowTest : public ::testing::Test {
+class AboutFromMainWindowTest : public MainWindowTest {
  protected:
   void SetUp() override {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder_, "Open");
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
-    CloseAllWindows();
+    MainWindowTest::TearDown();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   }
 
   DesktopUrlRecorder recorder_;
-  QPointer<Kocalc> main_;
 };
 
 TEST_F(AboutFromMainWindowTest, OpensCentredOnTheScreenAndOnlyOnce) {

@@ -43,17 +43,9 @@ QStringList Entries(const QComboBox& box) {
 }
 
 // Opens the durability protection window from the main window.
-class ProtectionWindowTest : public ::testing::Test {
+class ProtectionWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcra", "kora");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  ProtectionWindowTest() : WindowFromMainTest("kocalcra", "kora") {}
 
   QComboBox* Combo(const char* name) { return Find<QComboBox>(*window_, name); }
 
@@ -83,9 +75,6 @@ class ProtectionWindowTest : public ::testing::Test {
     PickWithMouse(Combo("Combo2"), right);
     PickWithMouse(Combo("Combo3"), left);
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(ProtectionWindowTest, HasItsLayout) {
@@ -93,11 +82,7 @@ TEST_F(ProtectionWindowTest, HasItsLayout) {
   EXPECT_EQ(window_->objectName(), "kora");
   EXPECT_EQ(window_->size(), QSize(312, 206));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  const struct {
-    const char* name;
-    QRect pixels;
-    const char* text;
-  } controls[] = {
+  ExpectControls(*window_, {
       {"Label1", {16, 27, 33, 17}, "투구 :"},
       {"Combo1", {64, 24, 121, 20}, "아이템 선택"},
       {"Label2", {16, 59, 49, 17}, "오른손 : "},
@@ -107,19 +92,7 @@ TEST_F(ProtectionWindowTest, HasItsLayout) {
       {"Command1", {200, 24, 73, 25}, "계산하기"},
       {"Command2", {200, 64, 73, 25}, "닫기"},
       {"List1", {32, 128, 241, 64}, nullptr},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(*window_, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.pixels);
-    if (c.text == nullptr) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* box = qobject_cast<QComboBox*>(control)) text = box->currentText();
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
+  });
   EXPECT_EQ(Find<QListWidget>(*window_, "List1")->count(), 0);
 }
 

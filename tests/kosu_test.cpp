@@ -33,17 +33,9 @@ QString LossLine(const char* loss) {
 }
 
 // Opens the enhancement window from the main window.
-class EnhancementWindowTest : public ::testing::Test {
+class EnhancementWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcsu", "kosu");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
+  EnhancementWindowTest() : WindowFromMainTest("kocalcsu", "kosu") {}
 
   QComboBox* Combo1() { return Find<QComboBox>(*window_, "Combo1"); }
 
@@ -63,9 +55,6 @@ class EnhancementWindowTest : public ::testing::Test {
     EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
     return ListLines(*window_).mid(before);
   }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
 };
 
 TEST_F(EnhancementWindowTest, HasItsLayout) {
@@ -73,11 +62,7 @@ TEST_F(EnhancementWindowTest, HasItsLayout) {
   EXPECT_EQ(window_->objectName(), "kosu");
   EXPECT_EQ(window_->size(), QSize(287, 206));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  const struct {
-    const char* name;
-    QRect pixels;
-    const char* text;
-  } controls[] = {
+  ExpectControls(*window_, {
       {"Label1", {32, 27, 41, 17}, "재능 :"},
       {"Text1", {72, 24, 25, 18}, "10"},
       {"Label2", {112, 27, 57, 17}, "생산레벨 :"},
@@ -85,20 +70,7 @@ TEST_F(EnhancementWindowTest, HasItsLayout) {
       {"Command1", {48, 64, 73, 25}, "계산하기"},
       {"Command2", {160, 64, 73, 25}, "닫기"},
       {"List1", {8, 112, 265, 64}, nullptr},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(*window_, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.pixels);
-    if (c.text == nullptr) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) text = box->text();
-    if (auto* box = qobject_cast<QComboBox*>(control)) text = box->currentText();
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
+  });
   EXPECT_EQ(Find<QLabel>(*window_, "Label1")->buddy(), Find<QLineEdit>(*window_, "Text1"));
   EXPECT_EQ(Find<QLabel>(*window_, "Label2")->buddy(), Combo1());
   EXPECT_EQ(Find<QListWidget>(*window_, "List1")->count(), 0);

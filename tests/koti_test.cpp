@@ -18,20 +18,9 @@ namespace {
 using namespace kodelcalc::testing;
 
 // Opens the regeneration window from the main window.
-class RegenerationWindowTest : public ::testing::Test {
+class RegenerationWindowTest : public WindowFromMainTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-    window_ = OpenFrom(*main_, "kocalcti", "koti");
-    ASSERT_NE(window_, nullptr);
-  }
-  void TearDown() override { CloseAllWindows(); }
-
-  QPointer<Kocalc> main_;
-  QPointer<QWidget> window_;
+  RegenerationWindowTest() : WindowFromMainTest("kocalcti", "koti") {}
 };
 
 TEST_F(RegenerationWindowTest, HasItsLayout) {
@@ -39,11 +28,7 @@ TEST_F(RegenerationWindowTest, HasItsLayout) {
   EXPECT_EQ(window_->objectName(), "koti");
   EXPECT_EQ(window_->size(), QSize(280, 206));
   EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-  const struct {
-    const char* name;
-    QRect pixels;
-    const char* text;
-  } controls[] = {
+  ExpectControls(*window_, {
       {"Label1", {8, 19, 73, 17}, "순수 체력 :"},
       {"Text1", {88, 16, 81, 18}, "1000000"},
       {"Label2", {8, 43, 73, 17}, "재생력 총합 :"},
@@ -51,19 +36,7 @@ TEST_F(RegenerationWindowTest, HasItsLayout) {
       {"List1", {24, 75, 225, 76}, nullptr},
       {"Command1", {32, 171, 81, 25}, "계산하기"},
       {"Command2", {152, 171, 81, 25}, "닫기"},
-  };
-  for (const auto& c : controls) {
-    SCOPED_TRACE(c.name);
-    auto* control = Find<QWidget>(*window_, c.name);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), c.pixels);
-    if (c.text == nullptr) continue;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) text = label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(control)) text = box->text();
-    if (auto* button = qobject_cast<QPushButton*>(control)) text = button->text();
-    EXPECT_EQ(text, QString::fromUtf8(c.text));
-  }
+  });
   EXPECT_EQ(Find<QListWidget>(*window_, "List1")->count(), 0);
   EXPECT_EQ(Find<QLabel>(*window_, "Label1")->buddy(), Find<QLineEdit>(*window_, "Text1"));
   EXPECT_EQ(Find<QLabel>(*window_, "Label2")->buddy(), Find<QLineEdit>(*window_, "Text2"));

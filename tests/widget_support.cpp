@@ -1,9 +1,13 @@
 #include "widget_support.h"
 
+#include "app/kocalc.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -154,6 +158,27 @@ QStringList FocusSequence(QWidget& window, int presses) {
   return names;
 }
 
+QString ShownText(const QWidget& control) {
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
+  if (auto* list = qobject_cast<const QComboBox*>(&control)) return list->currentText();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
+  return {};
+}
+
+void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout) {
+  for (const ControlLayout& expected : layout) {
+    SCOPED_TRACE(expected.name);
+    auto* control = Find<QWidget>(window, expected.name);
+    if (control == nullptr) continue;
+    EXPECT_EQ(control->geometry(), expected.pixels);
+    if (expected.text != nullptr) {
+      EXPECT_EQ(ShownText(*control), QString::fromUtf8(expected.text));
+    }
+  }
+}
+
 QStringList ListLines(const QWidget& window) {
   QStringList lines;
   auto* list = Find<QListWidget>(window, "List1");
@@ -172,6 +197,22 @@ void CloseAllWindows() {
     if (widget->isVisible()) widget->close();
   }
   Settle();
+}
+
+void MainWindowTest::SetUp() {
+  main_ = new Kocalc();
+  main_->setAttribute(Qt::WA_DeleteOnClose);
+  main_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
+}
+
+void MainWindowTest::TearDown() { CloseAllWindows(); }
+
+void WindowFromMainTest::SetUp() {
+  MainWindowTest::SetUp();
+  if (HasFatalFailure()) return;
+  window_ = OpenFrom(*main_, button_, windowName_);
+  ASSERT_NE(window_, nullptr);
 }
 
 }  // namespace kodelcalc::testing

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QRect>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAbstractButton;
@@ -74,6 +77,26 @@ void PressKey(QWidget* target, Qt::Key key,
 // activated and then after each of `presses` presses of Tab.
 QStringList FocusSequence(QWidget& window, int presses);
 
+// One control of a window's layout: its form name, its place and size in
+// pixels, and its caption or text (null where it shows none, as a list).
+struct ControlLayout {
+  const char* name;
+  QRect pixels;
+  const char* text;
+};
+
+// The caption or text that a control shows: a label's or button's text, a
+// text box's or editable list's text, a frame's title.
+QString ShownText(const QWidget& control);
+
+// Checks each control of `layout` inside `window`: it exists, sits at its
+// place and shows its text.
+void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout);
+inline void ExpectControls(const QWidget& window,
+                           std::initializer_list<ControlLayout> layout) {
+  ExpectControls(window, std::span<const ControlLayout>(layout.begin(), layout.size()));
+}
+
 // Every line of the window's List1.
 QStringList ListLines(const QWidget& window);
 
@@ -83,5 +106,30 @@ void CloseAllWindows();
 
 // Lets posted deletions and events run.
 void Settle();
+
+// A test that starts as the program does, with the main window open, and
+// closes every window at its end.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QPointer<QWidget> main_;
+};
+
+// A test of the window that the main window's `button` opens: it starts with
+// that window opened by a click on the button.
+class WindowFromMainTest : public MainWindowTest {
+ protected:
+  WindowFromMainTest(const char* button, const char* window)
+      : button_(button), windowName_(window) {}
+  void SetUp() override;
+
+  QPointer<QWidget> window_;
+
+ private:
+  const char* button_;
+  const char* windowName_;
+};
 
 }  // namespace kodelcalc::testing
