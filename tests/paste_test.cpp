@@ -13,7 +13,6 @@
 #include <QTest>
 #include <vector>
 
-#include "app/kocalc.h"
 #include "widget_support.h"
 
 namespace kodelcalc {
@@ -62,20 +61,12 @@ QLineEdit* TextFieldOf(const QWidget& window, const char* name) {
   return Find<QLineEdit>(window, name);
 }
 
-class PasteTest : public ::testing::Test {
+class PasteTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    main_ = new Kocalc();
-    main_->setAttribute(Qt::WA_DeleteOnClose);
-    main_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
-  }
   void TearDown() override {
     QApplication::clipboard()->clear();
-    CloseAllWindows();
+    MainWindowTest::TearDown();
   }
-
-  QPointer<Kocalc> main_;
 };
 
 TEST_F(PasteTest, AMillionCharactersInAnyBoxGetAnAnswerAtOnce) {
