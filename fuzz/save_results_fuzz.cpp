@@ -15,8 +15,11 @@
 //     code page lacks shows as "?". Lines that are not well-formed UTF-8 are
 //     only checked to be there.
 
+#include <errno.h>
 #include <iconv.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,17 +37,36 @@ const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKin
 const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
 const SaveMoment kMoment{"2008-04-04", "오후 3:04:05"};
 
-// The folder that every input saves into, removed when the process ends.
-// It is never destroyed, so the removal at exit can still name it.
+// Removes the save folders in `base` of fuzzers that ended without
+// removing theirs: stopped by a failed property, or killed.
+void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(base, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    constexpr std::string_view kStem = "kodelcalc-fuzz-";
+    if (!name.starts_with(kStem)) continue;
+    const long id = std::strtol(name.c_str() + kStem.size(), nullptr, 10);
+    if (id > 0 && kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove_all(entry->path(), error);
+    }
+  }
+}
+
+// The folder that every input saves into, in memory where the system has
+// /dev/shm, named after this process and removed when it ends. It is never
+// destroyed, so the removal at exit can still name it.
 const std::filesystem::path& SaveFolder() {
   static const std::filesystem::path* const folder = [] {
-    std::error_code error;
+    const std::string name = "kodelcalc-fuzz-" + std::to_string(getpid()) + "-XXXXXX";
     std::filesystem::path base = "/dev/shm";
-    if (!std::filesystem::is_directory(base, error)) {
+    std::string pattern = (base / name).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
       base = std::filesystem::temp_directory_path();
+      pattern = (base / name).string();
+      if (mkdtemp(pattern.data()) == nullptr) Fail("a temporary folder can be made", pattern);
     }
-    std::string pattern = (base / "kodelcalc-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) Fail("a temporary folder can be made", pattern);
+    RemoveFoldersOfEndedRuns(base);
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(SaveFolder(), ignored);
