@@ -4,7 +4,8 @@
 #   ./kodelcalc.sh run    build and start kodelcalc
 #   ./kodelcalc.sh test   build with sanitizers and run all tests, then
 #                         cross-build the core for Windows and run its
-#                         tests under Wine
+#                         tests under Wine, and fuzz each fuzz target for a
+#                         short bounded time
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +19,8 @@ readonly PACKAGES=(
 readonly WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64
 )
+# libFuzzer comes with clang's runtime libraries.
+readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -56,11 +59,13 @@ case "${1:-}" in
     exec ./build/release/app/kodelcalc
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     build ci
     ctest --preset ci
     build windows-core
     ctest --preset windows-core
+    build fuzz
+    ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
     echo "usage: $0 run|test" >&2

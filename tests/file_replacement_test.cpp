@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +131,66 @@ TEST(ReplaceFileContent, FailsInAFolderWithoutWriteAccess) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 #endif  // A full disk and folder permissions have no Windows test here.
+
+// A temporary file name of a save by the process `id`, in UTF-8, as
+// TemporaryFolder::Entries lists it.
+std::string TemporaryOf(unsigned long id) {
+  return ".결과저장.txt." + std::to_string(id) + ".0.tmp";
+}
+
+// The path of the UTF-8 name `name` in `folder`, whatever the system's code
+// page.
+std::filesystem::path In(const TemporaryFolder& folder, const std::string& name) {
+  return folder.path() / std::u8string(name.begin(), name.end());
+}
+
+#ifdef _WIN32
+unsigned long OwnProcessId() { return GetCurrentProcessId(); }
+#else
+unsigned long OwnProcessId() { return static_cast<unsigned long>(getpid()); }
+#endif
+
+TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
+  TemporaryFolder folder;
+  WriteBytes(folder.path() / kName, "earlier");
+  // No process has this id: Linux gives ids below 2^22, Windows small ones.
+  const std::string ended = TemporaryOf(1073741820ul);
+  const std::string ownId = TemporaryOf(OwnProcessId());  // an earlier process's
+  const std::vector<std::string> others{".other.txt.1.0.tmp", ".결과저장.txt.x.0.tmp"};
+  for (const std::string& name : {ended, ownId, others[0], others[1]}) {
+    WriteBytes(In(folder, name), "left");
+  }
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
+  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
+  std::vector<std::string> kept = others;
+  kept.push_back("결과저장.txt");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
+}
+
+#ifndef _WIN32
+// The id of a process that has ended.
+pid_t EndedProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST(ReplaceFileContent, KeepsTheTemporaryFileOfASaveStillRunning) {
+  TemporaryFolder folder;
+  const std::string ended = TemporaryOf(static_cast<unsigned long>(EndedProcessId()));
+  const std::string running = TemporaryOf(static_cast<unsigned long>(getppid()));
+  WriteBytes(In(folder, ended), "left");
+  WriteBytes(In(folder, running), "being written");
+  ASSERT_TRUE(ReplaceFileContent(folder.path() / kName, "new"));
+  std::vector<std::string> kept{running, "결과저장.txt"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
+  EXPECT_EQ(FileBytes(In(folder, running)), "being written");
+}
+#endif
 
 }  // namespace
 }  // namespace kodelcalc

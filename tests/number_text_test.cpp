@@ -188,6 +188,20 @@ TEST(NumberToText, WritesTheGeneralForm) {
   EXPECT_EQ(NumberToText(1.5e20, kGerman), "1,5E+20");
 }
 
+// Found by fuzzing: 15 significant digits of the largest doubles round up
+// beyond the double range, so their general form is no number text; every
+// smaller value reads back as itself at 15 digits.
+TEST(NumberToText, GeneralFormOfTheLargestDoublesDoesNotReadBack) {
+  const double largest = std::numeric_limits<double>::max();
+  EXPECT_EQ(NumberToText(largest, kKorean), "1.79769313486232E+308");
+  EXPECT_EQ(NumberToText(-largest, kKorean), "-1.79769313486232E+308");
+  EXPECT_FALSE(IsNumericText(NumberToText(largest, kKorean), kKorean));
+  const double below = 1.7976931348623149e308;  // 15 digits: 1.79769313486231
+  EXPECT_EQ(NumberToText(below, kKorean), "1.79769313486231E+308");
+  EXPECT_TRUE(IsNumericText(NumberToText(below, kKorean), kKorean));
+  EXPECT_EQ(TextToNumber(NumberToText(below, kKorean), kKorean), 1.79769313486231e308);
+}
+
 TEST(NumberToText, NamesTheValuesNoCalculatorProduces) {
   EXPECT_EQ(NumberToText(std::numeric_limits<double>::quiet_NaN(), kKorean), "NaN");
   EXPECT_EQ(NumberToText(std::numeric_limits<double>::infinity(), kKorean), "Infinity");

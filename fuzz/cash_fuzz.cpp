@@ -1,0 +1,77 @@
+// ComputeCashConversion on any amount, ratio and ratio 2 texts, either
+// direction, with any separators.
+//   fields: direction (its first byte odd: game money to cash), amount,
+//   ratio, ratio 2, decimal separator, grouping separator
+// Properties: the refusals come in the order of the checks with their exact
+// texts and kinds; an accepted input gives one line, its value under other
+// separators differing only in the separators: amount x ratio / ratio 2 in
+// 전, or amount x ratio 2 / ratio in 원, with two decimals.
+
+#include "calc/cash_conversion.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/pure_stats_oracle.h"
+
+namespace kodelcalc::fuzz {
+namespace {
+
+const Message kAmountNotNumber{"금액은 숫자로만 입력되어야 합니다.", MessageKind::Information};
+const Message kRatioNotNumber{"비율은 숫자로만 입력되어야 합니다.", MessageKind::Information};
+const Message kRatio2NotNumber{"비율2는 숫자로만 입력되어야 합니다.", MessageKind::Information};
+const Message kRange{"계산가능한 범위를 넘어섰습니다.", MessageKind::Error};
+
+}  // namespace
+}  // namespace kodelcalc::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace kodelcalc;
+  using namespace kodelcalc::fuzz;
+  const Fields fields(data, size);
+  const bool toCash = !fields[0].empty() && (fields[0][0] & 1) != 0;
+  const ConversionDirection direction =
+      toCash ? ConversionDirection::GameMoneyToCash : ConversionDirection::CashToGameMoney;
+  const std::string_view amountText = fields[1];
+  const std::string_view ratioText = fields[2];
+  const std::string_view ratio2Text = fields[3];
+  const NumberSeparators separators = fields.SeparatorsFrom(4);
+  const std::string inputs = std::string(toCash ? "to cash" : "to game money") + "\namount " +
+                             Quoted(amountText) + "\nratio " + Quoted(ratioText) +
+                             "\nratio 2 " + Quoted(ratio2Text) + "\ndecimal " +
+                             Quoted(separators.decimal) + "\ngrouping " +
+                             Quoted(separators.grouping);
+
+  const CalcOutcome outcome =
+      ComputeCashConversion(amountText, ratioText, ratio2Text, direction, separators);
+  const double amount = TextToNumber(amountText, separators);
+  const double ratio = TextToNumber(ratioText, separators);
+  const double ratio2 = TextToNumber(ratio2Text, separators);
+  const Message* refusal = nullptr;
+  if (!IsNumericText(amountText, separators)) {
+    refusal = &kAmountNotNumber;
+  } else if (!IsNumericText(ratioText, separators)) {
+    refusal = &kRatioNotNumber;
+  } else if (!IsNumericText(ratio2Text, separators)) {
+    refusal = &kRatio2NotNumber;
+  } else if (!(amount >= 0 && amount <= 2000000 && ratio >= 1 && ratio <= 2000000 &&
+               ratio2 >= 1 && ratio2 <= 2000000)) {
+    refusal = &kRange;
+  }
+  if (refusal != nullptr) {
+    CheckRefusal(outcome, *refusal, inputs);
+    return 0;
+  }
+  const std::string_view unit = toCash ? "원" : "전";
+  CheckLines(outcome, {""}, inputs, false);
+  const CalcOutcome korean = ComputeCashConversion(ExactText(amount), ExactText(ratio),
+                                                   ExactText(ratio2), direction,
+                                                   NumberSeparators{});
+  CheckLines(korean, {""}, inputs, true);
+  const std::string_view value = Between(korean.lines()[0], "", unit, inputs);
+  Check(Between(outcome.lines()[0], "", unit, inputs) == WithSeparators(value, separators),
+        "separators change only the separators of the value",
+        inputs + "\n" + outcome.lines()[0]);
+  const double expected = toCash ? amount * ratio2 / ratio : amount * ratio / ratio2;
+  Check(ShowsAbout(PatternValue(value, 2, inputs), expected, 2),
+        "the value is the amount converted by the two ratios",
+        inputs + "\n" + korean.lines()[0] + "\nexpected about " + Exact(expected));
+  return 0;
+}
