@@ -35,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const NumberSeparators separators = fields.SeparatorsFrom(4);
   const std::string inputs = std::string(toCash ? "to cash" : "to game money") + "\namount " +
                              Quoted(amountText) + "\nratio " + Quoted(ratioText) +
-                             "\nratio 2 " + Quoted(ratio2Text) + "\ndecimal " +
-                             Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+                             "\nratio 2 " + Quoted(ratio2Text) + DescribeSeparators(separators);
 
   const CalcOutcome outcome =
       ComputeCashConversion(amountText, ratioText, ratio2Text, direction, separators);

@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view chronicle = fields[2];
   const NumberSeparators separators = fields.SeparatorsFrom(3);
   const std::string inputs = "HP " + Quoted(hp) + "\nMP " + Quoted(mp) + "\nchronicle " +
-                             Quoted(chronicle) + "\ndecimal " + Quoted(separators.decimal) +
-                             "\ngrouping " + Quoted(separators.grouping);
+                             Quoted(chronicle) + DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeChronicleExperience(hp, mp, chronicle, separators);
   if (const Message* refusal = ExpectedRefusal(hp, mp, chronicle, separators)) {

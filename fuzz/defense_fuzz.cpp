@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view damage = fields[1];
   const NumberSeparators separators = fields.SeparatorsFrom(2);
   const std::string inputs = "defense " + Quoted(defense) + "\ndamage " + Quoted(damage) +
-                             "\ndecimal " + Quoted(separators.decimal) +
-                             "\ngrouping " + Quoted(separators.grouping);
+                             DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeDefenseDamage(defense, damage, separators);
   if (const Message* refusal = ExpectedRefusal(defense, damage, separators)) {

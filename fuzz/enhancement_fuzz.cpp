@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view talentText = fields[0];
   const NumberSeparators separators = fields.SeparatorsFrom(1);
   const std::string inputs = "level " + std::to_string(level) + "\ntalent " +
-                             Quoted(talentText) + "\ndecimal " + Quoted(separators.decimal) +
-                             "\ngrouping " + Quoted(separators.grouping);
+                             Quoted(talentText) + DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeEnhancementRates(talentText, level, separators);
   const double talent = TextToNumber(talentText, separators);

@@ -88,6 +88,13 @@ inline std::string Quoted(std::string_view text) {
   return out + "\" (" + std::to_string(text.size()) + " bytes)";
 }
 
+// The separators of a run as failure messages show them, each on a line of
+// its own after the texts.
+inline std::string DescribeSeparators(const NumberSeparators& separators) {
+  return "\ndecimal " + Quoted(separators.decimal) + "\ngrouping " +
+         Quoted(separators.grouping);
+}
+
 // A double with all its digits, for failure messages.
 inline std::string Exact(double x) {
   char buffer[64];

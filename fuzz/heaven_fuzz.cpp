@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view hp = fields[0];
   const std::string_view mp = fields[1];
   const NumberSeparators separators = fields.SeparatorsFrom(2);
-  const std::string inputs = "HP " + Quoted(hp) + "\nMP " + Quoted(mp) + "\ndecimal " +
-                             Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+  const std::string inputs =
+      "HP " + Quoted(hp) + "\nMP " + Quoted(mp) + DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeHeavenExperience(hp, mp, separators);
   if (const Message* refusal = PureStatRefusal(hp, mp, separators)) {

@@ -109,9 +109,7 @@ std::int32_t ExpectedLong(double value) {
 }
 
 void CheckText(std::string_view text, const NumberSeparators& separators) {
-  const std::string inputs = "text " + Quoted(text) + "\ndecimal " +
-                             Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+  const std::string inputs = "text " + Quoted(text) + DescribeSeparators(separators);
   const bool accepted = IsNumericText(text, separators);
   const double value = TextToNumber(text, separators);
   if (accepted) {

@@ -77,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const NumberSeparators separators =
       fields.count() > 1 || !fields[0].empty() ? fields.SeparatorsFrom(0) : NumberSeparators{};
   const std::string inputs = "helmet " + Exact(helmet.value) + "\nright " + Exact(right.value) +
-                             "\nleft " + Exact(left.value) + "\ndecimal " +
-                             Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+                             "\nleft " + Exact(left.value) + DescribeSeparators(separators);
 
   const CalcOutcome outcome =
       ComputeProtectionRate(helmet.value, right.value, left.value, separators);

@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view regenText = fields[1];
   const NumberSeparators separators = fields.SeparatorsFrom(2);
   const std::string inputs = "HP " + Quoted(hpText) + "\nregeneration " + Quoted(regenText) +
-                             "\ndecimal " + Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+                             DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeRegeneration(hpText, regenText, separators);
   const double hp = TextToNumber(hpText, separators);

@@ -54,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view span = fields[3];
   const NumberSeparators separators = fields.SeparatorsFrom(4);
   const std::string inputs = "HP " + Quoted(hp) + "\nMP " + Quoted(mp) + "\ninterval " +
-                             Quoted(interval) + "\nspan " + Quoted(span) + "\ndecimal " +
-                             Quoted(separators.decimal) + "\ngrouping " +
-                             Quoted(separators.grouping);
+                             Quoted(interval) + "\nspan " + Quoted(span) +
+                             DescribeSeparators(separators);
 
   const CalcOutcome outcome = ComputeSiegeExperience(hp, mp, interval, span, separators);
   const Message* refusal = PureStatRefusal(hp, mp, separators);
