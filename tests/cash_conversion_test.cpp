@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+
 namespace kodelcalc {
 namespace {
 
@@ -13,36 +15,30 @@ const NumberSeparators kKorean{".", ","};
 constexpr auto kToGameMoney = ConversionDirection::CashToGameMoney;
 constexpr auto kToCash = ConversionDirection::GameMoneyToCash;
 
-constexpr const char* kAmountNotNumber = "금액은 숫자로만 입력되어야 합니다.";
-constexpr const char* kRatioNotNumber = "비율은 숫자로만 입력되어야 합니다.";
-constexpr const char* kRatio2NotNumber = "비율2는 숫자로만 입력되어야 합니다.";
-constexpr const char* kOutOfRange = "계산가능한 범위를 넘어섰습니다.";
-
 struct RefusalCase {
   const char* amount;
   const char* ratio;
   const char* ratio2;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"", "500", "1.1", kAmountNotNumber, MessageKind::Information},
-      {"abc", "abc", "abc", kAmountNotNumber, MessageKind::Information},
-      {"1만", "500", "1.1", kAmountNotNumber, MessageKind::Information},
-      {"10000", "", "1.1", kRatioNotNumber, MessageKind::Information},
-      {"3000000", "x", "0", kRatioNotNumber, MessageKind::Information},
-      {"10000", "500", "", kRatio2NotNumber, MessageKind::Information},
-      {"3000000", "500", "abc", kRatio2NotNumber, MessageKind::Information},
-      {"2000000.01", "500", "1.1", kOutOfRange, MessageKind::Error},
-      {"-1", "500", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "0.5", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "2000001", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "0", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "0.5", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "2000001", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "0", kOutOfRange, MessageKind::Error},
+      {"", "500", "1.1", expected::kAmountNotNumber},
+      {"abc", "abc", "abc", expected::kAmountNotNumber},
+      {"1만", "500", "1.1", expected::kAmountNotNumber},
+      {"10000", "", "1.1", expected::kRatioNotNumber},
+      {"3000000", "x", "0", expected::kRatioNotNumber},
+      {"10000", "500", "", expected::kRatio2NotNumber},
+      {"3000000", "500", "abc", expected::kRatio2NotNumber},
+      {"2000000.01", "500", "1.1", expected::kCashRange},
+      {"-1", "500", "1.1", expected::kCashRange},
+      {"10000", "0.5", "1.1", expected::kCashRange},
+      {"10000", "2000001", "1.1", expected::kCashRange},
+      {"10000", "0", "1.1", expected::kCashRange},
+      {"10000", "500", "0.5", expected::kCashRange},
+      {"10000", "500", "2000001", expected::kCashRange},
+      {"10000", "500", "0", expected::kCashRange},
   };
   for (const auto direction : {kToGameMoney, kToCash}) {
     for (const RefusalCase& c : cases) {
@@ -51,7 +47,7 @@ TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
       const CalcOutcome outcome =
           ComputeCashConversion(c.amount, c.ratio, c.ratio2, direction, kKorean);
       ASSERT_TRUE(outcome.IsMessage());
-      EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+      EXPECT_EQ(outcome.message(), c.message);
     }
   }
 }

@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
 
-constexpr const char* kNoHelmet =
-    "투구아이템이 선택되지 않았습니다. 투구가 없는경우는 '투구 없음'을 "
-    "선택하여 주시기 바랍니다.";
-constexpr const char* kNoRightHand =
-    "오른손아이템이 선택되지 않았습니다. 오른손아이템이 없는경우는 "
-    "'오른손템 없음'을 선택하여 주시기 바랍니다.";
-constexpr const char* kNoLeftHand =
-    "왼손아이템이 선택되지 않았습니다. 왼손아이템이 없는경우는 "
-    "'왼손템 없음'을 선택하여 주시기 바랍니다.";
 constexpr const char* kHeading = "해당 아이템의 아이템 내구도 보호율은";
 
 double Helmet(std::string_view name) { return FindItemRate(HelmetItems, name).value(); }
@@ -68,20 +61,20 @@ TEST(FindItemRate, MatchesWholeNamesExactly) {
 TEST(ComputeProtectionRate, NamesTheFirstSlotNotChosen) {
   const struct {
     double helmet, right, left;
-    const char* message;
+    Message message;
   } cases[] = {
-      {0, 0, 0, kNoHelmet},
-      {0, 0.1, 0.1, kNoHelmet},
-      {0.3, 0, 0, kNoRightHand},
-      {NoItemMarker, 0, NoItemMarker, kNoRightHand},
-      {0.3, 0.1, 0, kNoLeftHand},
-      {NoItemMarker, NoItemMarker, 0, kNoLeftHand},
+      {0, 0, 0, expected::kNoHelmet},
+      {0, 0.1, 0.1, expected::kNoHelmet},
+      {0.3, 0, 0, expected::kNoRightHand},
+      {NoItemMarker, 0, NoItemMarker, expected::kNoRightHand},
+      {0.3, 0.1, 0, expected::kNoLeftHand},
+      {NoItemMarker, NoItemMarker, 0, expected::kNoLeftHand},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.helmet << " / " << c.right << " / " << c.left);
     const CalcOutcome outcome = ComputeProtectionRate(c.helmet, c.right, c.left, kKorean);
     ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, MessageKind::Error}));
+    EXPECT_EQ(outcome.message(), c.message);
   }
 }
 
