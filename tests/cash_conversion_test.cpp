@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -46,8 +47,7 @@ TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
                    (direction == kToCash ? " to cash" : " to game money"));
       const CalcOutcome outcome =
           ComputeCashConversion(c.amount, c.ratio, c.ratio2, direction, kKorean);
-      ASSERT_TRUE(outcome.IsMessage());
-      EXPECT_EQ(outcome.message(), c.message);
+      EXPECT_TRUE(IsRefusal(outcome, c.message));
     }
   }
 }
@@ -80,28 +80,24 @@ TEST(ComputeCashConversion, WritesTheValueWithItsUnit) {
                  (c.direction == kToCash ? " to cash" : " to game money"));
     const CalcOutcome outcome =
         ComputeCashConversion(c.amount, c.ratio, c.ratio2, c.direction, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(), std::vector<std::string>{c.line});
+    EXPECT_TRUE(HasLines(outcome, {c.line}));
   }
 }
 
 TEST(ComputeCashConversion, TheTwoDirectionsUndoEachOther) {
   const CalcOutcome there =
       ComputeCashConversion("1000", "500", "1.1", kToGameMoney, kKorean);
-  ASSERT_FALSE(there.IsMessage());
-  EXPECT_EQ(there.lines(), std::vector<std::string>{"454,545.45전"});
+  EXPECT_TRUE(HasLines(there, {"454,545.45전"}));
   const CalcOutcome back = ComputeCashConversion("454545.4545454545", "500",
                                                  "1.1", kToCash, kKorean);
-  ASSERT_FALSE(back.IsMessage());
-  EXPECT_EQ(back.lines(), std::vector<std::string>{"1,000.00원"});
+  EXPECT_TRUE(HasLines(back, {"1,000.00원"}));
 }
 
 TEST(ComputeCashConversion, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome =
       ComputeCashConversion("10.000", "500", "1,1", kToGameMoney, german);
-  ASSERT_FALSE(outcome.IsMessage());
-  EXPECT_EQ(outcome.lines(), std::vector<std::string>{"4.545.454,55전"});
+  EXPECT_TRUE(HasLines(outcome, {"4.545.454,55전"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -47,8 +48,7 @@ TEST(ComputeChronicleExperience, RefusesInTheOrderOfItsChecks) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.chronicle);
     const CalcOutcome outcome =
         ComputeChronicleExperience(c.hp, c.mp, c.chronicle, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -86,10 +86,7 @@ TEST(ComputeChronicleExperience, WritesConvertedExperienceAndItsSplit) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.chronicle);
     const CalcOutcome outcome =
         ComputeChronicleExperience(c.hp, c.mp, c.chronicle, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("환산된 경험치 :") + c.converted, c.split}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("환산된 경험치 :") + c.converted, c.split}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -36,8 +37,7 @@ TEST(ComputeDefenseDamage, RefusesInTheOrderOfItsChecks) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.defense) + " / " + c.damage);
     const CalcOutcome outcome = ComputeDefenseDamage(c.defense, c.damage, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -67,18 +67,15 @@ TEST(ComputeDefenseDamage, WritesRateAndActualDamage) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(std::string(c.defense) + " / " + c.damage);
     const CalcOutcome outcome = ComputeDefenseDamage(c.defense, c.damage, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("데미지 감소율 : ") + c.rate + "%",
-                  std::string("실제 데미지 : ") + c.actual}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("데미지 감소율 : ") + c.rate + "%",
+                                   std::string("실제 데미지 : ") + c.actual}));
   }
 }
 
 TEST(ComputeDefenseDamage, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeDefenseDamage("-95,5", "1.000.000", german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[0], "데미지 감소율 : 72,699375%");
   EXPECT_EQ(outcome.lines()[1], "실제 데미지 : 273.006");
 }

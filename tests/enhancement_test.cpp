@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -59,8 +60,7 @@ TEST(ComputeEnhancementRates, RefusesInTheOrderOfItsChecks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.talent << "\" / " << c.level);
     const CalcOutcome outcome = ComputeEnhancementRates(c.talent, c.level, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -88,19 +88,16 @@ TEST(ComputeEnhancementRates, WritesSuccessRateAndDurabilityLoss) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.talent << "\" / " << c.level);
     const CalcOutcome outcome = ComputeEnhancementRates(c.talent, c.level, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("강화성공율 : ") + c.success + "% + 강화성공율 수치",
-                  std::string("내구도감소율(실패시) : ") + c.loss +
-                      "% - 패널티감소 수치"}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("강화성공율 : ") + c.success + "% + 강화성공율 수치",
+                                   std::string("내구도감소율(실패시) : ") + c.loss +
+                                       "% - 패널티감소 수치"}));
   }
 }
 
 TEST(ComputeEnhancementRates, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeEnhancementRates("0,5", 65, german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[1], "내구도감소율(실패시) : 99,75% - 패널티감소 수치");
 }
 

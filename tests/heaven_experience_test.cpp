@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -42,8 +43,7 @@ TEST(ComputeHeavenExperience, RefusesInTheOrderOfItsChecks) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp);
     const CalcOutcome outcome = ComputeHeavenExperience(c.hp, c.mp, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -77,21 +77,18 @@ TEST(ComputeHeavenExperience, WritesCavesClearAndTotals) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp);
     const CalcOutcome outcome = ComputeHeavenExperience(c.hp, c.mp, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("1굴 경험치 : ") + c.cave1,
-                  std::string("2굴 경험치 : ") + c.cave2,
-                  std::string("3굴 경험치 : ") + c.cave3,
-                  std::string("클리어 경험치 : ") + c.clear,
-                  std::string("총 경험치(휴경 적용시) : ") + c.totals}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("1굴 경험치 : ") + c.cave1,
+                                   std::string("2굴 경험치 : ") + c.cave2,
+                                   std::string("3굴 경험치 : ") + c.cave3,
+                                   std::string("클리어 경험치 : ") + c.clear,
+                                   std::string("총 경험치(휴경 적용시) : ") + c.totals}));
   }
 }
 
 TEST(ComputeHeavenExperience, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeHeavenExperience("1.000.000", "1000000", german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[0], "1굴 경험치 : 345.600.000");
   EXPECT_EQ(outcome.lines()[4], "총 경험치(휴경 적용시) : 34,236억 (75,708억)");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -73,8 +74,7 @@ TEST(ComputeProtectionRate, NamesTheFirstSlotNotChosen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.helmet << " / " << c.right << " / " << c.left);
     const CalcOutcome outcome = ComputeProtectionRate(c.helmet, c.right, c.left, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -102,8 +102,7 @@ TEST(ComputeProtectionRate, WritesTheCombinedRateWithThreeDecimals) {
     SCOPED_TRACE(std::string(c.helmet) + " / " + c.right + " / " + c.left);
     const CalcOutcome outcome =
         ComputeProtectionRate(Helmet(c.helmet), Right(c.right), Left(c.left), kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(), (std::vector<std::string>{kHeading, c.valueLine}));
+    EXPECT_TRUE(HasLines(outcome, {kHeading, c.valueLine}));
   }
 }
 
@@ -128,8 +127,7 @@ TEST(ComputeProtectionRate, EveryCombinationOfTheListsShowsItsExactRate) {
         expected = (thousandths >= 1000 ? std::to_string(thousandths / 1000) : "") +
                    "." + expected + "% 입니다.";
         const CalcOutcome outcome = ComputeProtectionRate(h.rate, r.rate, l.rate, kKorean);
-        ASSERT_FALSE(outcome.IsMessage());
-        EXPECT_EQ(outcome.lines(), (std::vector<std::string>{kHeading, expected}));
+        EXPECT_TRUE(HasLines(outcome, {kHeading, expected}));
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -43,8 +44,7 @@ TEST(ComputeRegeneration, RefusesInTheOrderOfItsChecks) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.regen);
     const CalcOutcome outcome = ComputeRegeneration(c.hp, c.regen, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -78,18 +78,15 @@ TEST(ComputeRegeneration, WritesRecoveryPerTickAndTimeToFull) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.regen);
     const CalcOutcome outcome = ComputeRegeneration(c.hp, c.regen, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("4.5초당 체력회복량 : ") + c.perTick,
-                  std::string("풀체까지 걸리는 시간 : ") + c.seconds}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("4.5초당 체력회복량 : ") + c.perTick,
+                                   std::string("풀체까지 걸리는 시간 : ") + c.seconds}));
   }
 }
 
 TEST(ComputeRegeneration, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeRegeneration("1.000.000", "1400", german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[0], "4.5초당 체력회복량 : 75000(7,00%)");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/expected_messages.h"
+#include "tests/test_printers.h"
 
 namespace kodelcalc {
 namespace {
@@ -54,8 +55,7 @@ TEST(ComputeSiegeExperience, RefusesInTheOrderOfItsChecks) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.interval + " / " + c.span);
     const CalcOutcome outcome =
         ComputeSiegeExperience(c.hp, c.mp, c.interval, c.span, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), c.message);
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -121,8 +121,7 @@ TEST(ComputeSiegeExperience, WritesPerShotAndSpanTotals) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.interval + " / " + c.span);
     const CalcOutcome outcome =
         ComputeSiegeExperience(c.hp, c.mp, c.interval, c.span, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(), c.lines);
+    EXPECT_TRUE(HasLines(outcome, c.lines));
   }
 }
 
