@@ -10,17 +10,7 @@
 #include "calc/cash_conversion.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/pure_stats_oracle.h"
-
-namespace kodelcalc::fuzz {
-namespace {
-
-const Message kAmountNotNumber{"금액은 숫자로만 입력되어야 합니다.", MessageKind::Information};
-const Message kRatioNotNumber{"비율은 숫자로만 입력되어야 합니다.", MessageKind::Information};
-const Message kRatio2NotNumber{"비율2는 숫자로만 입력되어야 합니다.", MessageKind::Information};
-const Message kRange{"계산가능한 범위를 넘어섰습니다.", MessageKind::Error};
-
-}  // namespace
-}  // namespace kodelcalc::fuzz
+#include "tests/expected_messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kodelcalc;
@@ -44,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double ratio2 = TextToNumber(ratio2Text, separators);
   const Message* refusal = nullptr;
   if (!IsNumericText(amountText, separators)) {
-    refusal = &kAmountNotNumber;
+    refusal = &expected::kAmountNotNumber;
   } else if (!IsNumericText(ratioText, separators)) {
-    refusal = &kRatioNotNumber;
+    refusal = &expected::kRatioNotNumber;
   } else if (!IsNumericText(ratio2Text, separators)) {
-    refusal = &kRatio2NotNumber;
+    refusal = &expected::kRatio2NotNumber;
   } else if (!(amount >= 0 && amount <= 2000000 && ratio >= 1 && ratio <= 2000000 &&
                ratio2 >= 1 && ratio2 <= 2000000)) {
-    refusal = &kRange;
+    refusal = &expected::kCashRange;
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);

@@ -11,15 +11,10 @@
 
 #include "calc/chronicle_experience.h"
 #include "fuzz/pure_stats_oracle.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kChronicleNotNumber{"연대기 경험치는 숫자로만 입력되어야 합니다.",
-                                  MessageKind::Information};
-const Message kChronicleRange{
-    "계산 가능한 연대기 경험치의 범위가 아닙니다. 범위는 1~50000 까지 입니다.",
-    MessageKind::Error};
 
 constexpr std::string_view kConvertedLabel = "환산된 경험치 :";
 constexpr std::string_view kFullAmounts = "번의 풀경 및 ";
@@ -28,13 +23,13 @@ constexpr std::string_view kRest = "의 잔여 경험치";
 const Message* ExpectedRefusal(std::string_view hp, std::string_view mp,
                                std::string_view chronicle,
                                const NumberSeparators& separators) {
-  if (!IsNumericText(hp, separators)) return &kHpNotNumber;
-  if (!IsNumericText(mp, separators)) return &kMpNotNumber;
-  if (!IsNumericText(chronicle, separators)) return &kChronicleNotNumber;
-  if (!InPureStatRange(TextToNumber(hp, separators))) return &kHpRange;
-  if (!InPureStatRange(TextToNumber(mp, separators))) return &kMpRange;
+  if (!IsNumericText(hp, separators)) return &expected::kPureHpNotNumber;
+  if (!IsNumericText(mp, separators)) return &expected::kPureMpNotNumber;
+  if (!IsNumericText(chronicle, separators)) return &expected::kChronicleNotNumber;
+  if (!InPureStatRange(TextToNumber(hp, separators))) return &expected::kPureHpRange;
+  if (!InPureStatRange(TextToNumber(mp, separators))) return &expected::kPureMpRange;
   const double c = TextToNumber(chronicle, separators);
-  if (!(c >= 1 && c <= 50000)) return &kChronicleRange;
+  if (!(c >= 1 && c <= 50000)) return &expected::kChronicleRange;
   return nullptr;
 }
 

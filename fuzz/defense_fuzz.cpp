@@ -8,18 +8,10 @@
 
 #include "calc/defense.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kDefenseNotNumber{"방어력은 숫자로만 입력되어야 합니다.",
-                                MessageKind::Information};
-const Message kDamageNotNumber{"데미지는 숫자로만 입력되어야 합니다.",
-                               MessageKind::Information};
-const Message kDefenseRange{"방어력의 범위를 넘어섰습니다. 범위는 -200~200까지입니다.",
-                            MessageKind::Error};
-const Message kDamageRange{"데미지의 범위를 넘어섰습니다. 범위는 1~2억까지입니다.",
-                           MessageKind::Error};
 
 constexpr std::string_view kRateLabel = "데미지 감소율 : ";
 constexpr std::string_view kActualLabel = "실제 데미지 : ";
@@ -27,12 +19,12 @@ constexpr std::string_view kActualLabel = "실제 데미지 : ";
 // The refusal the checks call for, or null when the pair is accepted.
 const Message* ExpectedRefusal(std::string_view defense, std::string_view damage,
                                const NumberSeparators& separators) {
-  if (!IsNumericText(defense, separators)) return &kDefenseNotNumber;
-  if (!IsNumericText(damage, separators)) return &kDamageNotNumber;
+  if (!IsNumericText(defense, separators)) return &expected::kDefenseNotNumber;
+  if (!IsNumericText(damage, separators)) return &expected::kDamageNotNumber;
   const double d = TextToNumber(defense, separators);
-  if (!(d >= -200 && d <= 200)) return &kDefenseRange;
+  if (!(d >= -200 && d <= 200)) return &expected::kDefenseRange;
   const double g = TextToNumber(damage, separators);
-  if (!(g >= 1 && g <= 200000000)) return &kDamageRange;
+  if (!(g >= 1 && g <= 200000000)) return &expected::kDamageRange;
   return nullptr;
 }
 

@@ -12,15 +12,10 @@
 
 #include "calc/enhancement.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kNoTalent{"재능을 입력하여 주십시요.", MessageKind::Error};
-const Message kTalentNotNumber{"입력된 재능이 숫자가 아닙니다.", MessageKind::Error};
-const Message kTalentRange{"입력된 재능이 올바르지 않습니다. 범위는 1~100 입니다.",
-                           MessageKind::Error};
-const Message kNoLevel{"생산레벨이 선택되지 않았습니다.", MessageKind::Error};
 
 constexpr std::string_view kLossLabel = "내구도감소율(실패시) : ";
 constexpr std::string_view kLossUnit = "% - 패널티감소 수치";
@@ -45,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double talent = TextToNumber(talentText, separators);
   const Message* refusal = nullptr;
   if (talentText.empty()) {
-    refusal = &kNoTalent;
+    refusal = &expected::kNoTalent;
   } else if (!IsNumericText(talentText, separators)) {
-    refusal = &kTalentNotNumber;
+    refusal = &expected::kTalentNotNumber;
   } else if (!(talent > 0 && talent <= 100)) {
-    refusal = &kTalentRange;
+    refusal = &expected::kTalentRange;
   } else if (level == 0) {
-    refusal = &kNoLevel;
+    refusal = &expected::kNoLevel;
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);

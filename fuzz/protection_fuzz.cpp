@@ -15,21 +15,10 @@
 
 #include "calc/protection_rate.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kNoHelmet{
-    "투구아이템이 선택되지 않았습니다. 투구가 없는경우는 '투구 없음'을 선택하여 주시기 바랍니다.",
-    MessageKind::Error};
-const Message kNoRightHand{
-    "오른손아이템이 선택되지 않았습니다. 오른손아이템이 없는경우는 '오른손템 없음'을 선택하여 "
-    "주시기 바랍니다.",
-    MessageKind::Error};
-const Message kNoLeftHand{
-    "왼손아이템이 선택되지 않았습니다. 왼손아이템이 없는경우는 '왼손템 없음'을 선택하여 주시기 "
-    "바랍니다.",
-    MessageKind::Error};
 
 constexpr std::string_view kFirstLine = "해당 아이템의 아이템 내구도 보호율은";
 constexpr std::string_view kUnit = "% 입니다.";
@@ -83,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ComputeProtectionRate(helmet.value, right.value, left.value, separators);
   if (helmet.value == 0 || right.value == 0 || left.value == 0) {
     CheckRefusal(outcome,
-                 helmet.value == 0 ? kNoHelmet : right.value == 0 ? kNoRightHand : kNoLeftHand,
+                 helmet.value == 0  ? expected::kNoHelmet
+                 : right.value == 0 ? expected::kNoRightHand
+                                    : expected::kNoLeftHand,
                  inputs);
     return 0;
   }

@@ -1,28 +1,22 @@
 #pragma once
 
-// The HP and MP refusals that the three experience calculators share, as
-// the fuzz targets expect them, and the stat value of accepted inputs.
+// The order of the HP and MP refusals that the three experience calculators
+// share, as the fuzz targets expect it, and the stat value of accepted inputs.
 
 #include "fuzz/fuzz_input.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
-
-inline const Message kHpNotNumber{"순수 체력은 숫자로만 입력되어야 합니다.",
-                                  MessageKind::Information};
-inline const Message kMpNotNumber{"순수 마력은 숫자로만 입력되어야 합니다.",
-                                  MessageKind::Information};
-inline const Message kHpRange{"계산 가능한 체력의 범위가 아닙니다.", MessageKind::Error};
-inline const Message kMpRange{"계산 가능한 마력의 범위가 아닙니다.", MessageKind::Error};
 
 inline bool InPureStatRange(double value) { return value >= 1 && value <= 5000000; }
 
 // The first HP or MP refusal, numbers tested before ranges, or null.
 inline const Message* PureStatRefusal(std::string_view hp, std::string_view mp,
                                       const NumberSeparators& separators) {
-  if (!IsNumericText(hp, separators)) return &kHpNotNumber;
-  if (!IsNumericText(mp, separators)) return &kMpNotNumber;
-  if (!InPureStatRange(TextToNumber(hp, separators))) return &kHpRange;
-  if (!InPureStatRange(TextToNumber(mp, separators))) return &kMpRange;
+  if (!IsNumericText(hp, separators)) return &expected::kPureHpNotNumber;
+  if (!IsNumericText(mp, separators)) return &expected::kPureMpNotNumber;
+  if (!InPureStatRange(TextToNumber(hp, separators))) return &expected::kPureHpRange;
+  if (!InPureStatRange(TextToNumber(mp, separators))) return &expected::kPureMpRange;
   return nullptr;
 }
 

@@ -9,20 +9,10 @@
 
 #include "calc/regeneration.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kHpNotNumber{"순수 체력은 숫자로만 입력되어야 합니다.",
-                           MessageKind::Information};
-const Message kRegenNotNumber{"재생력의 총합은 숫자로만 입력되어야 합니다.",
-                              MessageKind::Information};
-const Message kHpRange{"계산 가능한 체력의 범위를 넘어섰습니다.", MessageKind::Error};
-const Message kRegenRange{"계산 가능한 재생력의 수치를 넘어섰습니다. 범위는 1~5000까지 입니다.",
-                          MessageKind::Error};
-const Message kNoRecovery{
-    "4.5초당 체력회복량이 0이므로 풀체까지 걸리는 시간을 계산할 수 없습니다.",
-    MessageKind::Error};
 
 constexpr std::string_view kTickLabel = "4.5초당 체력회복량 : ";
 constexpr std::string_view kTimeLabel = "풀체까지 걸리는 시간 : ";
@@ -59,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double regen = TextToNumber(regenText, separators);
   const Message* refusal = nullptr;
   if (!IsNumericText(hpText, separators)) {
-    refusal = &kHpNotNumber;
+    refusal = &expected::kPureHpNotNumber;
   } else if (!IsNumericText(regenText, separators)) {
-    refusal = &kRegenNotNumber;
+    refusal = &expected::kRegenNotNumber;
   } else if (!(hp >= 1 && hp <= 5000000)) {
-    refusal = &kHpRange;
+    refusal = &expected::kRegenHpRange;
   } else if (!(regen >= 1 && regen <= 5000)) {
-    refusal = &kRegenRange;
+    refusal = &expected::kRegenRange;
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);
@@ -73,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const double regained = hp * ((regen / 200 + 0.5) * 0.01);
   if (regained < 1) {
-    CheckRefusal(outcome, kNoRecovery, inputs);
+    CheckRefusal(outcome, expected::kNoRecovery, inputs);
     return 0;
   }
   const std::vector<std::string_view> labels{kTickLabel, kTimeLabel};

@@ -12,17 +12,10 @@
 
 #include "calc/siege_experience.h"
 #include "fuzz/pure_stats_oracle.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
-
-const Message kIntervalNotNumber{"발사시간은 숫자로만 입력되어야 합니다.",
-                                 MessageKind::Information};
-const Message kSpanNotNumber{"공경시간은 숫자로만 입력되어야 합니다.",
-                             MessageKind::Information};
-const Message kIntervalZero{"발사시간은 0이 될 수 없습니다.", MessageKind::Error};
-const Message kBeyondRange{"계산 가능한 발사시간 또는 공경시간의 범위가 아닙니다.",
-                           MessageKind::Error};
 
 constexpr std::string_view kIntervalLine = "초당 1회 발사 기준 획득 경험치";
 constexpr std::string_view kShotLabel = "한발당 경험치(발석차/충차) : ";
@@ -60,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcOutcome outcome = ComputeSiegeExperience(hp, mp, interval, span, separators);
   const Message* refusal = PureStatRefusal(hp, mp, separators);
   if (refusal == nullptr && !IsNumericText(interval, separators)) {
-    refusal = &kIntervalNotNumber;
+    refusal = &expected::kIntervalNotNumber;
   }
-  if (refusal == nullptr && !IsNumericText(span, separators)) refusal = &kSpanNotNumber;
+  if (refusal == nullptr && !IsNumericText(span, separators)) refusal = &expected::kSpanNotNumber;
   const double intervalValue = TextToNumber(interval, separators);
-  if (refusal == nullptr && intervalValue == 0) refusal = &kIntervalZero;
+  if (refusal == nullptr && intervalValue == 0) refusal = &expected::kIntervalZero;
   const double hpValue = TextToNumber(hp, separators);
   const double mpValue = TextToNumber(mp, separators);
   const double spanValue = TextToNumber(span, separators);
@@ -77,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Totals totals = TotalsOf(stat, intervalValue, spanValue);
   if (!(std::isfinite(totals.catapult) && std::isfinite(totals.ram))) {
-    CheckRefusal(outcome, kBeyondRange, inputs);
+    CheckRefusal(outcome, expected::kSiegeBeyondRange, inputs);
     return 0;
   }
 

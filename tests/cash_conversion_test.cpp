@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
@@ -13,36 +16,30 @@ const NumberSeparators kKorean{".", ","};
 constexpr auto kToGameMoney = ConversionDirection::CashToGameMoney;
 constexpr auto kToCash = ConversionDirection::GameMoneyToCash;
 
-constexpr const char* kAmountNotNumber = "금액은 숫자로만 입력되어야 합니다.";
-constexpr const char* kRatioNotNumber = "비율은 숫자로만 입력되어야 합니다.";
-constexpr const char* kRatio2NotNumber = "비율2는 숫자로만 입력되어야 합니다.";
-constexpr const char* kOutOfRange = "계산가능한 범위를 넘어섰습니다.";
-
 struct RefusalCase {
   const char* amount;
   const char* ratio;
   const char* ratio2;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"", "500", "1.1", kAmountNotNumber, MessageKind::Information},
-      {"abc", "abc", "abc", kAmountNotNumber, MessageKind::Information},
-      {"1만", "500", "1.1", kAmountNotNumber, MessageKind::Information},
-      {"10000", "", "1.1", kRatioNotNumber, MessageKind::Information},
-      {"3000000", "x", "0", kRatioNotNumber, MessageKind::Information},
-      {"10000", "500", "", kRatio2NotNumber, MessageKind::Information},
-      {"3000000", "500", "abc", kRatio2NotNumber, MessageKind::Information},
-      {"2000000.01", "500", "1.1", kOutOfRange, MessageKind::Error},
-      {"-1", "500", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "0.5", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "2000001", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "0", "1.1", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "0.5", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "2000001", kOutOfRange, MessageKind::Error},
-      {"10000", "500", "0", kOutOfRange, MessageKind::Error},
+      {"", "500", "1.1", expected::kAmountNotNumber},
+      {"abc", "abc", "abc", expected::kAmountNotNumber},
+      {"1만", "500", "1.1", expected::kAmountNotNumber},
+      {"10000", "", "1.1", expected::kRatioNotNumber},
+      {"3000000", "x", "0", expected::kRatioNotNumber},
+      {"10000", "500", "", expected::kRatio2NotNumber},
+      {"3000000", "500", "abc", expected::kRatio2NotNumber},
+      {"2000000.01", "500", "1.1", expected::kCashRange},
+      {"-1", "500", "1.1", expected::kCashRange},
+      {"10000", "0.5", "1.1", expected::kCashRange},
+      {"10000", "2000001", "1.1", expected::kCashRange},
+      {"10000", "0", "1.1", expected::kCashRange},
+      {"10000", "500", "0.5", expected::kCashRange},
+      {"10000", "500", "2000001", expected::kCashRange},
+      {"10000", "500", "0", expected::kCashRange},
   };
   for (const auto direction : {kToGameMoney, kToCash}) {
     for (const RefusalCase& c : cases) {
@@ -50,8 +47,7 @@ TEST(ComputeCashConversion, RefusesInTheOrderOfItsChecks) {
                    (direction == kToCash ? " to cash" : " to game money"));
       const CalcOutcome outcome =
           ComputeCashConversion(c.amount, c.ratio, c.ratio2, direction, kKorean);
-      ASSERT_TRUE(outcome.IsMessage());
-      EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+      EXPECT_TRUE(IsRefusal(outcome, c.message));
     }
   }
 }
@@ -84,28 +80,24 @@ TEST(ComputeCashConversion, WritesTheValueWithItsUnit) {
                  (c.direction == kToCash ? " to cash" : " to game money"));
     const CalcOutcome outcome =
         ComputeCashConversion(c.amount, c.ratio, c.ratio2, c.direction, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(), std::vector<std::string>{c.line});
+    EXPECT_TRUE(HasLines(outcome, {c.line}));
   }
 }
 
 TEST(ComputeCashConversion, TheTwoDirectionsUndoEachOther) {
   const CalcOutcome there =
       ComputeCashConversion("1000", "500", "1.1", kToGameMoney, kKorean);
-  ASSERT_FALSE(there.IsMessage());
-  EXPECT_EQ(there.lines(), std::vector<std::string>{"454,545.45전"});
+  EXPECT_TRUE(HasLines(there, {"454,545.45전"}));
   const CalcOutcome back = ComputeCashConversion("454545.4545454545", "500",
                                                  "1.1", kToCash, kKorean);
-  ASSERT_FALSE(back.IsMessage());
-  EXPECT_EQ(back.lines(), std::vector<std::string>{"1,000.00원"});
+  EXPECT_TRUE(HasLines(back, {"1,000.00원"}));
 }
 
 TEST(ComputeCashConversion, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome =
       ComputeCashConversion("10.000", "500", "1,1", kToGameMoney, german);
-  ASSERT_FALSE(outcome.IsMessage());
-  EXPECT_EQ(outcome.lines(), std::vector<std::string>{"4.545.454,55전"});
+  EXPECT_TRUE(HasLines(outcome, {"4.545.454,55전"}));
 }
 
 }  // namespace

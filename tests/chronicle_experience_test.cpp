@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
-
-constexpr const char* kHpNotNumber = "순수 체력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kMpNotNumber = "순수 마력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kChronicleNotNumber = "연대기 경험치는 숫자로만 입력되어야 합니다.";
-constexpr const char* kHpRange = "계산 가능한 체력의 범위가 아닙니다.";
-constexpr const char* kMpRange = "계산 가능한 마력의 범위가 아닙니다.";
-constexpr const char* kChronicleRange =
-    "계산 가능한 연대기 경험치의 범위가 아닙니다. 범위는 1~50000 까지 입니다.";
 
 TEST(FullExperienceDivisor, IsTwoToThe32PlusOne) {
   EXPECT_EQ(kFullExperienceDivisor, 4294967297.0);
@@ -26,36 +21,34 @@ struct RefusalCase {
   const char* hp;
   const char* mp;
   const char* chronicle;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeChronicleExperience, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"", "1000000", "50000", kHpNotNumber, MessageKind::Information},
-      {"abc", "abc", "abc", kHpNotNumber, MessageKind::Information},
-      {"1000000", "", "50000", kMpNotNumber, MessageKind::Information},
-      {"0", "abc", "0", kMpNotNumber, MessageKind::Information},
+      {"", "1000000", "50000", expected::kPureHpNotNumber},
+      {"abc", "abc", "abc", expected::kPureHpNotNumber},
+      {"1000000", "", "50000", expected::kPureMpNotNumber},
+      {"0", "abc", "0", expected::kPureMpNotNumber},
       // All three number tests come before any range test.
-      {"0", "1000000", "abc", kChronicleNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "", kChronicleNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "5만", kChronicleNotNumber, MessageKind::Information},
-      {"0", "0", "0", kHpRange, MessageKind::Error},
-      {"5000000.5", "1000000", "50000", kHpRange, MessageKind::Error},
-      {"1000000", "0.5", "0", kMpRange, MessageKind::Error},
-      {"1000000", "5000001", "50000", kMpRange, MessageKind::Error},
-      {"1000000", "1000000", "0", kChronicleRange, MessageKind::Error},
-      {"1000000", "1000000", "0.5", kChronicleRange, MessageKind::Error},
-      {"1000000", "1000000", "50000.5", kChronicleRange, MessageKind::Error},
-      {"1000000", "1000000", "50001", kChronicleRange, MessageKind::Error},
-      {"1000000", "1000000", "-50000", kChronicleRange, MessageKind::Error},
+      {"0", "1000000", "abc", expected::kChronicleNotNumber},
+      {"1000000", "1000000", "", expected::kChronicleNotNumber},
+      {"1000000", "1000000", "5만", expected::kChronicleNotNumber},
+      {"0", "0", "0", expected::kPureHpRange},
+      {"5000000.5", "1000000", "50000", expected::kPureHpRange},
+      {"1000000", "0.5", "0", expected::kPureMpRange},
+      {"1000000", "5000001", "50000", expected::kPureMpRange},
+      {"1000000", "1000000", "0", expected::kChronicleRange},
+      {"1000000", "1000000", "0.5", expected::kChronicleRange},
+      {"1000000", "1000000", "50000.5", expected::kChronicleRange},
+      {"1000000", "1000000", "50001", expected::kChronicleRange},
+      {"1000000", "1000000", "-50000", expected::kChronicleRange},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.chronicle);
     const CalcOutcome outcome =
         ComputeChronicleExperience(c.hp, c.mp, c.chronicle, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -93,10 +86,7 @@ TEST(ComputeChronicleExperience, WritesConvertedExperienceAndItsSplit) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.chronicle);
     const CalcOutcome outcome =
         ComputeChronicleExperience(c.hp, c.mp, c.chronicle, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("환산된 경험치 :") + c.converted, c.split}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("환산된 경험치 :") + c.converted, c.split}));
   }
 }
 

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
-
-constexpr const char* kNoTalent = "재능을 입력하여 주십시요.";
-constexpr const char* kTalentNotNumber = "입력된 재능이 숫자가 아닙니다.";
-constexpr const char* kTalentRange =
-    "입력된 재능이 올바르지 않습니다. 범위는 1~100 입니다.";
-constexpr const char* kNoLevel = "생산레벨이 선택되지 않았습니다.";
 
 TEST(ProductionLevels, ListTheTenLevelsInOrder) {
   const std::vector<std::pair<std::string_view, int>> levels = {
@@ -44,27 +41,26 @@ TEST(ComputeEnhancementRates, RefusesInTheOrderOfItsChecks) {
   const struct {
     const char* talent;
     std::int16_t level;
-    const char* message;
+    Message message;
   } cases[] = {
-      {"", 50, kNoTalent},
-      {"", 0, kNoTalent},
-      {" ", 50, kTalentNotNumber},
-      {"abc", 0, kTalentNotNumber},
-      {"10%", 50, kTalentNotNumber},
-      {"0", 50, kTalentRange},
-      {"0", 0, kTalentRange},
-      {"-5", 50, kTalentRange},
-      {"100.5", 50, kTalentRange},
-      {"1e3", 50, kTalentRange},
-      {"-0", 50, kTalentRange},
-      {"10", 0, kNoLevel},
-      {"0.5", 0, kNoLevel},
+      {"", 50, expected::kNoTalent},
+      {"", 0, expected::kNoTalent},
+      {" ", 50, expected::kTalentNotNumber},
+      {"abc", 0, expected::kTalentNotNumber},
+      {"10%", 50, expected::kTalentNotNumber},
+      {"0", 50, expected::kTalentRange},
+      {"0", 0, expected::kTalentRange},
+      {"-5", 50, expected::kTalentRange},
+      {"100.5", 50, expected::kTalentRange},
+      {"1e3", 50, expected::kTalentRange},
+      {"-0", 50, expected::kTalentRange},
+      {"10", 0, expected::kNoLevel},
+      {"0.5", 0, expected::kNoLevel},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.talent << "\" / " << c.level);
     const CalcOutcome outcome = ComputeEnhancementRates(c.talent, c.level, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, MessageKind::Error}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -92,19 +88,16 @@ TEST(ComputeEnhancementRates, WritesSuccessRateAndDurabilityLoss) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.talent << "\" / " << c.level);
     const CalcOutcome outcome = ComputeEnhancementRates(c.talent, c.level, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("강화성공율 : ") + c.success + "% + 강화성공율 수치",
-                  std::string("내구도감소율(실패시) : ") + c.loss +
-                      "% - 패널티감소 수치"}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("강화성공율 : ") + c.success + "% + 강화성공율 수치",
+                                   std::string("내구도감소율(실패시) : ") + c.loss +
+                                       "% - 패널티감소 수치"}));
   }
 }
 
 TEST(ComputeEnhancementRates, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeEnhancementRates("0,5", 65, german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[1], "내구도감소율(실패시) : 99,75% - 패널티감소 수치");
 }
 

@@ -5,49 +5,45 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
 
-constexpr const char* kHpNotNumber = "순수 체력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kMpNotNumber = "순수 마력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kHpRange = "계산 가능한 체력의 범위가 아닙니다.";
-constexpr const char* kMpRange = "계산 가능한 마력의 범위가 아닙니다.";
-
 struct RefusalCase {
   const char* hp;
   const char* mp;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeHeavenExperience, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"", "1000000", kHpNotNumber, MessageKind::Information},
-      {"", "", kHpNotNumber, MessageKind::Information},
-      {"abc", "abc", kHpNotNumber, MessageKind::Information},
-      {"2억", "1000000", kHpNotNumber, MessageKind::Information},
-      {"1000000", "", kMpNotNumber, MessageKind::Information},
-      {"1000000", "   ", kMpNotNumber, MessageKind::Information},
-      {"0", "abc", kMpNotNumber, MessageKind::Information},
-      {"0", "1000000", kHpRange, MessageKind::Error},
-      {"0.5", "1000000", kHpRange, MessageKind::Error},
-      {"-1", "1000000", kHpRange, MessageKind::Error},
-      {"0.9999999", "1000000", kHpRange, MessageKind::Error},
-      {"5000000.5", "1000000", kHpRange, MessageKind::Error},
-      {"5,000,001", "1000000", kHpRange, MessageKind::Error},
-      {"1e7", "0", kHpRange, MessageKind::Error},
-      {"1000000", "0", kMpRange, MessageKind::Error},
-      {"1000000", "0.5", kMpRange, MessageKind::Error},
-      {"1000000", "-1000000", kMpRange, MessageKind::Error},
-      {"1000000", "5000000.5", kMpRange, MessageKind::Error},
+      {"", "1000000", expected::kPureHpNotNumber},
+      {"", "", expected::kPureHpNotNumber},
+      {"abc", "abc", expected::kPureHpNotNumber},
+      {"2억", "1000000", expected::kPureHpNotNumber},
+      {"1000000", "", expected::kPureMpNotNumber},
+      {"1000000", "   ", expected::kPureMpNotNumber},
+      {"0", "abc", expected::kPureMpNotNumber},
+      {"0", "1000000", expected::kPureHpRange},
+      {"0.5", "1000000", expected::kPureHpRange},
+      {"-1", "1000000", expected::kPureHpRange},
+      {"0.9999999", "1000000", expected::kPureHpRange},
+      {"5000000.5", "1000000", expected::kPureHpRange},
+      {"5,000,001", "1000000", expected::kPureHpRange},
+      {"1e7", "0", expected::kPureHpRange},
+      {"1000000", "0", expected::kPureMpRange},
+      {"1000000", "0.5", expected::kPureMpRange},
+      {"1000000", "-1000000", expected::kPureMpRange},
+      {"1000000", "5000000.5", expected::kPureMpRange},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp);
     const CalcOutcome outcome = ComputeHeavenExperience(c.hp, c.mp, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -81,21 +77,18 @@ TEST(ComputeHeavenExperience, WritesCavesClearAndTotals) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp);
     const CalcOutcome outcome = ComputeHeavenExperience(c.hp, c.mp, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("1굴 경험치 : ") + c.cave1,
-                  std::string("2굴 경험치 : ") + c.cave2,
-                  std::string("3굴 경험치 : ") + c.cave3,
-                  std::string("클리어 경험치 : ") + c.clear,
-                  std::string("총 경험치(휴경 적용시) : ") + c.totals}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("1굴 경험치 : ") + c.cave1,
+                                   std::string("2굴 경험치 : ") + c.cave2,
+                                   std::string("3굴 경험치 : ") + c.cave3,
+                                   std::string("클리어 경험치 : ") + c.clear,
+                                   std::string("총 경험치(휴경 적용시) : ") + c.totals}));
   }
 }
 
 TEST(ComputeHeavenExperience, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeHeavenExperience("1.000.000", "1000000", german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[0], "1굴 경험치 : 345.600.000");
   EXPECT_EQ(outcome.lines()[4], "총 경험치(휴경 적용시) : 34,236억 (75,708억)");
 }

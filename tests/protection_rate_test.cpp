@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
 
-constexpr const char* kNoHelmet =
-    "투구아이템이 선택되지 않았습니다. 투구가 없는경우는 '투구 없음'을 "
-    "선택하여 주시기 바랍니다.";
-constexpr const char* kNoRightHand =
-    "오른손아이템이 선택되지 않았습니다. 오른손아이템이 없는경우는 "
-    "'오른손템 없음'을 선택하여 주시기 바랍니다.";
-constexpr const char* kNoLeftHand =
-    "왼손아이템이 선택되지 않았습니다. 왼손아이템이 없는경우는 "
-    "'왼손템 없음'을 선택하여 주시기 바랍니다.";
 constexpr const char* kHeading = "해당 아이템의 아이템 내구도 보호율은";
 
 double Helmet(std::string_view name) { return FindItemRate(HelmetItems, name).value(); }
@@ -68,20 +62,19 @@ TEST(FindItemRate, MatchesWholeNamesExactly) {
 TEST(ComputeProtectionRate, NamesTheFirstSlotNotChosen) {
   const struct {
     double helmet, right, left;
-    const char* message;
+    Message message;
   } cases[] = {
-      {0, 0, 0, kNoHelmet},
-      {0, 0.1, 0.1, kNoHelmet},
-      {0.3, 0, 0, kNoRightHand},
-      {NoItemMarker, 0, NoItemMarker, kNoRightHand},
-      {0.3, 0.1, 0, kNoLeftHand},
-      {NoItemMarker, NoItemMarker, 0, kNoLeftHand},
+      {0, 0, 0, expected::kNoHelmet},
+      {0, 0.1, 0.1, expected::kNoHelmet},
+      {0.3, 0, 0, expected::kNoRightHand},
+      {NoItemMarker, 0, NoItemMarker, expected::kNoRightHand},
+      {0.3, 0.1, 0, expected::kNoLeftHand},
+      {NoItemMarker, NoItemMarker, 0, expected::kNoLeftHand},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.helmet << " / " << c.right << " / " << c.left);
     const CalcOutcome outcome = ComputeProtectionRate(c.helmet, c.right, c.left, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, MessageKind::Error}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -109,8 +102,7 @@ TEST(ComputeProtectionRate, WritesTheCombinedRateWithThreeDecimals) {
     SCOPED_TRACE(std::string(c.helmet) + " / " + c.right + " / " + c.left);
     const CalcOutcome outcome =
         ComputeProtectionRate(Helmet(c.helmet), Right(c.right), Left(c.left), kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(), (std::vector<std::string>{kHeading, c.valueLine}));
+    EXPECT_TRUE(HasLines(outcome, {kHeading, c.valueLine}));
   }
 }
 
@@ -135,8 +127,7 @@ TEST(ComputeProtectionRate, EveryCombinationOfTheListsShowsItsExactRate) {
         expected = (thousandths >= 1000 ? std::to_string(thousandths / 1000) : "") +
                    "." + expected + "% 입니다.";
         const CalcOutcome outcome = ComputeProtectionRate(h.rate, r.rate, l.rate, kKorean);
-        ASSERT_FALSE(outcome.IsMessage());
-        EXPECT_EQ(outcome.lines(), (std::vector<std::string>{kHeading, expected}));
+        EXPECT_TRUE(HasLines(outcome, {kHeading, expected}));
       }
     }
   }

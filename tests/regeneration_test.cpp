@@ -5,53 +5,46 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
 
-constexpr const char* kHpNotNumber = "순수 체력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kRegenNotNumber = "재생력의 총합은 숫자로만 입력되어야 합니다.";
-constexpr const char* kHpRange = "계산 가능한 체력의 범위를 넘어섰습니다.";
-constexpr const char* kRegenRange =
-    "계산 가능한 재생력의 수치를 넘어섰습니다. 범위는 1~5000까지 입니다.";
-constexpr const char* kNoRecovery =
-    "4.5초당 체력회복량이 0이므로 풀체까지 걸리는 시간을 계산할 수 없습니다.";
-
 struct RefusalCase {
   const char* hp;
   const char* regen;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeRegeneration, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"abc", "1400", kHpNotNumber, MessageKind::Information},
-      {"abc", "abc", kHpNotNumber, MessageKind::Information},
-      {"", "", kHpNotNumber, MessageKind::Information},
-      {"   ", "1400", kHpNotNumber, MessageKind::Information},
-      {"0", "abc", kRegenNotNumber, MessageKind::Information},
-      {"1000000", "", kRegenNotNumber, MessageKind::Information},
-      {"1000000", "14%", kRegenNotNumber, MessageKind::Information},
-      {"5000000.5", "1400", kHpRange, MessageKind::Error},
-      {"0.5", "1400", kHpRange, MessageKind::Error},
-      {"-1", "1400", kHpRange, MessageKind::Error},
-      {"0", "0", kHpRange, MessageKind::Error},
-      {"1000000", "5000.5", kRegenRange, MessageKind::Error},
-      {"1000000", "0", kRegenRange, MessageKind::Error},
-      {"1000000", "0.99", kRegenRange, MessageKind::Error},
+      {"abc", "1400", expected::kPureHpNotNumber},
+      {"abc", "abc", expected::kPureHpNotNumber},
+      {"", "", expected::kPureHpNotNumber},
+      {"   ", "1400", expected::kPureHpNotNumber},
+      {"0", "abc", expected::kRegenNotNumber},
+      {"1000000", "", expected::kRegenNotNumber},
+      {"1000000", "14%", expected::kRegenNotNumber},
+      {"5000000.5", "1400", expected::kRegenHpRange},
+      {"0.5", "1400", expected::kRegenHpRange},
+      {"-1", "1400", expected::kRegenHpRange},
+      {"0", "0", expected::kRegenHpRange},
+      {"1000000", "5000.5", expected::kRegenRange},
+      {"1000000", "0", expected::kRegenRange},
+      {"1000000", "0.99", expected::kRegenRange},
       // Less than one HP a tick: no time to full HP exists.
-      {"198", "1", kNoRecovery, MessageKind::Error},
-      {"3", "5000", kNoRecovery, MessageKind::Error},
-      {"1", "1400", kNoRecovery, MessageKind::Error},
-      {"1", "5000", kNoRecovery, MessageKind::Error},
+      {"198", "1", expected::kNoRecovery},
+      {"3", "5000", expected::kNoRecovery},
+      {"1", "1400", expected::kNoRecovery},
+      {"1", "5000", expected::kNoRecovery},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.regen);
     const CalcOutcome outcome = ComputeRegeneration(c.hp, c.regen, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -85,18 +78,15 @@ TEST(ComputeRegeneration, WritesRecoveryPerTickAndTimeToFull) {
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.regen);
     const CalcOutcome outcome = ComputeRegeneration(c.hp, c.regen, kKorean);
-    ASSERT_FALSE(outcome.IsMessage()) << outcome.message().text;
-    EXPECT_EQ(outcome.lines(),
-              (std::vector<std::string>{
-                  std::string("4.5초당 체력회복량 : ") + c.perTick,
-                  std::string("풀체까지 걸리는 시간 : ") + c.seconds}));
+    EXPECT_TRUE(HasLines(outcome, {std::string("4.5초당 체력회복량 : ") + c.perTick,
+                                   std::string("풀체까지 걸리는 시간 : ") + c.seconds}));
   }
 }
 
 TEST(ComputeRegeneration, ReadsTheLocaleSeparators) {
   const NumberSeparators german{",", "."};
   const CalcOutcome outcome = ComputeRegeneration("1.000.000", "1400", german);
-  ASSERT_FALSE(outcome.IsMessage());
+  ASSERT_TRUE(HasLines(outcome));
   EXPECT_EQ(outcome.lines()[0], "4.5초당 체력회복량 : 75000(7,00%)");
 }
 

@@ -5,66 +5,57 @@
 #include <string>
 #include <vector>
 
+#include "tests/expected_messages.h"
+#include "tests/test_printers.h"
+
 namespace kodelcalc {
 namespace {
 
 const NumberSeparators kKorean{".", ","};
-
-constexpr const char* kHpNotNumber = "순수 체력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kMpNotNumber = "순수 마력은 숫자로만 입력되어야 합니다.";
-constexpr const char* kHpRange = "계산 가능한 체력의 범위가 아닙니다.";
-constexpr const char* kMpRange = "계산 가능한 마력의 범위가 아닙니다.";
-constexpr const char* kIntervalNotNumber = "발사시간은 숫자로만 입력되어야 합니다.";
-constexpr const char* kSpanNotNumber = "공경시간은 숫자로만 입력되어야 합니다.";
-constexpr const char* kIntervalZero = "발사시간은 0이 될 수 없습니다.";
-constexpr const char* kBeyondRange =
-    "계산 가능한 발사시간 또는 공경시간의 범위가 아닙니다.";
 
 struct RefusalCase {
   const char* hp;
   const char* mp;
   const char* interval;
   const char* span;
-  const char* message;
-  MessageKind kind;
+  Message message;
 };
 
 TEST(ComputeSiegeExperience, RefusesInTheOrderOfItsChecks) {
   const RefusalCase cases[] = {
-      {"", "1000000", "2.5", "60", kHpNotNumber, MessageKind::Information},
-      {"abc", "", "", "", kHpNotNumber, MessageKind::Information},
-      {"1000000", "abc", "2.5", "60", kMpNotNumber, MessageKind::Information},
-      {"0", "abc", "2.5", "60", kMpNotNumber, MessageKind::Information},
-      {"0", "1000000", "2.5", "60", kHpRange, MessageKind::Error},
-      {"5000000.5", "1000000", "2.5", "60", kHpRange, MessageKind::Error},
-      {"1000000", "0.5", "2.5", "60", kMpRange, MessageKind::Error},
-      {"1000000", "5000001", "2.5", "60", kMpRange, MessageKind::Error},
+      {"", "1000000", "2.5", "60", expected::kPureHpNotNumber},
+      {"abc", "", "", "", expected::kPureHpNotNumber},
+      {"1000000", "abc", "2.5", "60", expected::kPureMpNotNumber},
+      {"0", "abc", "2.5", "60", expected::kPureMpNotNumber},
+      {"0", "1000000", "2.5", "60", expected::kPureHpRange},
+      {"5000000.5", "1000000", "2.5", "60", expected::kPureHpRange},
+      {"1000000", "0.5", "2.5", "60", expected::kPureMpRange},
+      {"1000000", "5000001", "2.5", "60", expected::kPureMpRange},
       // HP and MP are judged first, whatever the interval and span hold.
-      {"0", "1000000", "abc", "", kHpRange, MessageKind::Error},
-      {"1000000", "0", "0", "60", kMpRange, MessageKind::Error},
-      {"1000000", "1000000", "", "60", kIntervalNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "2.5초", "60", kIntervalNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "abc", "abc", kIntervalNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "2.5", "", kSpanNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "2.5", "1시간", kSpanNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "0", "abc", kSpanNotNumber, MessageKind::Information},
-      {"1000000", "1000000", "0", "60", kIntervalZero, MessageKind::Error},
-      {"1000000", "1000000", "-0", "60", kIntervalZero, MessageKind::Error},
-      {"1000000", "1000000", "0.000", "0", kIntervalZero, MessageKind::Error},
+      {"0", "1000000", "abc", "", expected::kPureHpRange},
+      {"1000000", "0", "0", "60", expected::kPureMpRange},
+      {"1000000", "1000000", "", "60", expected::kIntervalNotNumber},
+      {"1000000", "1000000", "2.5초", "60", expected::kIntervalNotNumber},
+      {"1000000", "1000000", "abc", "abc", expected::kIntervalNotNumber},
+      {"1000000", "1000000", "2.5", "", expected::kSpanNotNumber},
+      {"1000000", "1000000", "2.5", "1시간", expected::kSpanNotNumber},
+      {"1000000", "1000000", "0", "abc", expected::kSpanNotNumber},
+      {"1000000", "1000000", "0", "60", expected::kIntervalZero},
+      {"1000000", "1000000", "-0", "60", expected::kIntervalZero},
+      {"1000000", "1000000", "0.000", "0", expected::kIntervalZero},
       // span x 60 overflows.
-      {"1000000", "1000000", "1", "1e307", kBeyondRange, MessageKind::Error},
-      {"1000000", "1000000", "1", "-1e307", kBeyondRange, MessageKind::Error},
+      {"1000000", "1000000", "1", "1e307", expected::kSiegeBeyondRange},
+      {"1000000", "1000000", "1", "-1e307", expected::kSiegeBeyondRange},
       // shots overflow once multiplied by the experience.
-      {"1000000", "1000000", "1e-300", "60", kBeyondRange, MessageKind::Error},
+      {"1000000", "1000000", "1e-300", "60", expected::kSiegeBeyondRange},
       // Only the ram's total, twice the catapult's, overflows.
-      {"1000000", "1000000", "60", "2.5e301", kBeyondRange, MessageKind::Error},
+      {"1000000", "1000000", "60", "2.5e301", expected::kSiegeBeyondRange},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.interval + " / " + c.span);
     const CalcOutcome outcome =
         ComputeSiegeExperience(c.hp, c.mp, c.interval, c.span, kKorean);
-    ASSERT_TRUE(outcome.IsMessage());
-    EXPECT_EQ(outcome.message(), (Message{c.message, c.kind}));
+    EXPECT_TRUE(IsRefusal(outcome, c.message));
   }
 }
 
@@ -130,8 +121,7 @@ TEST(ComputeSiegeExperience, WritesPerShotAndSpanTotals) {
     SCOPED_TRACE(std::string(c.hp) + " / " + c.mp + " / " + c.interval + " / " + c.span);
     const CalcOutcome outcome =
         ComputeSiegeExperience(c.hp, c.mp, c.interval, c.span, kKorean);
-    ASSERT_FALSE(outcome.IsMessage());
-    EXPECT_EQ(outcome.lines(), c.lines);
+    EXPECT_TRUE(HasLines(outcome, c.lines));
   }
 }
 
