@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "app/window_lifecycle.h"
+#include "ui/form.h"
 
 namespace kodelcalc {
 
-class koac;
-class kocl;
-class koex;
-class kointro;
-class komi;
-class kora;
-class kosg;
-class kosu;
-class koti;
-
 // The main window "코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)": thirteen
 // buttons that open the calculators and the about window, or announce the
-// calculators still under development. It keeps no state but the windows it
-// has opened, each of which exists at most once.
-class Kocalc : public QWidget {
-  Q_OBJECT
-
+// calculators still under development. It keeps no state of its own.
+class Kocalc : public Form {
  public:
-  explicit Kocalc(QWidget* parent = nullptr);
+  static const FormDescription kForm;
 
- private:
+  explicit Kocalc(WindowLifecycle& windows)
+      : Form(kForm, windows.Services()), windows_(windows) {}
+
   void kocalcac_Click();
   void kocalcmi_Click();
   void kocalcsg_Click();
@@ -37,15 +26,8 @@ class Kocalc : public QWidget {
   void intro_Click();
   void ShowUnderDevelopment();  // the four unfinished calculators
 
-  QPointer<koac> koac_;
-  QPointer<komi> komi_;
-  QPointer<kosg> kosg_;
-  QPointer<kocl> kocl_;
-  QPointer<kointro> kointro_;
-  QPointer<koti> koti_;
-  QPointer<koex> koex_;
-  QPointer<kora> kora_;
-  QPointer<kosu> kosu_;
+ private:
+  WindowLifecycle& windows_;
 };
 
 }  // namespace kodelcalc

@@ -1,32 +1,34 @@
 #include "app/window_lifecycle.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
+#include <algorithm>
+#include <utility>
 
 namespace kodelcalc {
 
-void PlaceNewWindow(QWidget& window, Placement placement) {
-  switch (placement) {
-    case Placement::CentredOnScreen: {
-      const QScreen* screen = QGuiApplication::primaryScreen();
-      if (screen == nullptr) return;
-      window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                             window.size(),
-                                             screen->availableGeometry()));
-      return;
-    }
-    case Placement::SystemDefault:
-      return;
+Form& WindowLifecycle::Open(std::unique_ptr<Form> form) {
+  Form& opened = *form;
+  open_.push_back(std::move(form));
+  system_.Create(opened);
+  opened.Form_Load();
+  system_.ShowNew(opened);
+  return opened;
+}
+
+void WindowLifecycle::CloseWindow(Form& form) {
+  const auto found = std::find_if(open_.begin(), open_.end(),
+                                  [&form](const auto& open) { return open.get() == &form; });
+  if (found == open_.end()) return;
+  std::unique_ptr<Form> closing = std::move(*found);
+  open_.erase(found);
+  system_.Destroy(std::move(closing));
+  if (open_.empty()) system_.Quit();
+}
+
+Form* WindowLifecycle::FindOpen(std::string_view name) const {
+  for (const auto& open : open_) {
+    if (open->Description().name == name) return open.get();
   }
+  return nullptr;
 }
-
-void ShowAndActivate(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
-void CloseWindow(QWidget& window) { window.close(); }
 
 }  // namespace kodelcalc

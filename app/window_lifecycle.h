@@ -1,39 +1,73 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
 
 namespace kodelcalc {
 
-// Where a window appears when it is created.
-enum class Placement {
-  CentredOnScreen,  // also "centred on owner": no window has an owner
-  SystemDefault,    // where the window system puts new windows
+// The toolkit's part in opening and closing windows.
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // Builds the window of `form` from its description, with every control
+  // at its default, and attaches it to the form; the window stays hidden.
+  virtual void Create(Form& form) = 0;
+
+  // Shows a just-created window modeless at its placement and activates it.
+  virtual void ShowNew(Form& form) = 0;
+
+  // Brings an open window to the front and activates it.
+  virtual void Activate(Form& form) = 0;
+
+  // Hides the window of `form` and destroys it with the form, once the
+  // event being handled is done: a handler of the form may have asked.
+  virtual void Destroy(std::unique_ptr<Form> form) = 0;
+
+  // Ends the program.
+  virtual void Quit() = 0;
+
 };
 
-// Puts a just-created, not yet shown window at its placement.
-void PlaceNewWindow(QWidget& window, Placement placement);
+// The lifecycle of the program's windows: each exists at most once, is
+// shown modeless, and is only brought forward when it is open already;
+// closing destroys it, so the next opening starts from its defaults. The
+// program ends when its last open window closes, whichever that is.
+class WindowLifecycle {
+ public:
+  WindowLifecycle(WindowSystem& system, const SystemServices& services)
+      : system_(system), services_(services) {}
 
-// Shows a window modeless, brings it to the front and activates it.
-void ShowAndActivate(QWidget& window);
-
-// Opens the window kept in `instance`. When it is closed (the pointer is
-// null) a new instance is built from its defaults, set to be destroyed on
-// close and placed at Window::kPlacement; an open window is only brought to
-// the front and activated, with its texts, choices and list unchanged.
-template <typename Window>
-Window& OpenWindow(QPointer<Window>& instance) {
-  if (instance.isNull()) {
-    instance = new Window();
-    instance->setAttribute(Qt::WA_DeleteOnClose);
-    PlaceNewWindow(*instance, Window::kPlacement);
+  // Opens the window of class Window, or brings it forward when it is open:
+  // then its texts, choices and list stay as they are and no load step runs.
+  template <typename Window>
+  Window& OpenWindow() {
+    if (Form* open = FindOpen(Window::kForm.name)) {
+      system_.Activate(*open);
+      return static_cast<Window&>(*open);
+    }
+    return static_cast<Window&>(Open(std::make_unique<Window>(services_)));
   }
-  ShowAndActivate(*instance);
-  return *instance;
-}
 
-// Closes an open window and destroys its instance (every window opened by
-// OpenWindow is destroyed on close), so the next OpenWindow starts afresh.
-void CloseWindow(QWidget& window);
+  // Opens a new window for `form`: builds it, runs its load step, shows it.
+  Form& Open(std::unique_ptr<Form> form);
+
+  // Closes an open window, by its close button or its close box, and
+  // destroys it; ends the program when it was the last one.
+  void CloseWindow(Form& form);
+
+  // The open window of the class named `name` ("koac"), or null.
+  Form* FindOpen(std::string_view name) const;
+
+  const SystemServices& Services() const { return services_; }
+
+ private:
+  WindowSystem& system_;
+  const SystemServices& services_;
+  std::vector<std::unique_ptr<Form>> open_;
+};
 
 }  // namespace kodelcalc

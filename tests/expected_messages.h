@@ -1,6 +1,7 @@
 #pragma once
 
-// The messages that the calculators and the result file writer give, as the
+// The messages that the calculators, the result file writer and the windows
+// give, as the
 // tests and fuzz targets expect them: each text and its kind written once.
 // They are written out here, not taken from calc/ or report/, so that a word
 // changed there fails the tests.
@@ -88,5 +89,10 @@ inline const Message kNoResults{"출력된 결과가 존재하지 않습니다."
 inline const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 inline const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
                                MessageKind::Error};
+
+// The main window's unfinished calculators; the about window's links.
+inline const Message kUnderDevelopment{"개발중입니다.", MessageKind::Information};
+inline const Message kCannotOpenWebPage{"웹 페이지를 열 수 없습니다.",
+                                        MessageKind::Information};
 
 }  // namespace kodelcalc::expected

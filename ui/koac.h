@@ -1,26 +1,17 @@
 #pragma once
 
-#include "app/window_lifecycle.h"
-#include "ui/calculator_window.h"
-
-class QLineEdit;
+#include "ui/calculator_form.h"
 
 namespace kodelcalc {
 
 // "방어력 계산": damage reduction of a defense value against a hit.
-class koac : public CalculatorWindow {
-  Q_OBJECT
-
+class koac : public CalculatorForm {
  public:
-  static constexpr Placement kPlacement = Placement::CentredOnScreen;
+  static const FormDescription kForm;
 
-  explicit koac(QWidget* parent = nullptr);
+  explicit koac(const SystemServices& services) : CalculatorForm(kForm, services) {}
 
- private:
   void Command1_Click();
-
-  QLineEdit* Text1;
-  QLineEdit* Text2;
 };
 
 }  // namespace kodelcalc

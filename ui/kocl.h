@@ -1,30 +1,20 @@
 #pragma once
 
-#include "app/window_lifecycle.h"
-#include "ui/calculator_window.h"
-
-class QLineEdit;
+#include "ui/calculator_form.h"
 
 namespace kodelcalc {
 
 // "연대기 경험치 계산": chronicle experience converted into experience and
 // split into full amounts, from pure HP and MP; its results can be saved to
 // the result file.
-class kocl : public CalculatorWindow {
-  Q_OBJECT
-
+class kocl : public CalculatorForm {
  public:
-  static constexpr Placement kPlacement = Placement::SystemDefault;
+  static const FormDescription kForm;
 
-  explicit kocl(QWidget* parent = nullptr);
+  explicit kocl(const SystemServices& services) : CalculatorForm(kForm, services) {}
 
- private:
   void Command1_Click();
   void Command2_Click();
-
-  QLineEdit* Text1;
-  QLineEdit* Text2;
-  QLineEdit* Text3;
 };
 
 }  // namespace kodelcalc

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QUrl>
-#include <QWidget>
-#include <functional>
+#include <string>
+#include <string_view>
 
-#include "app/window_lifecycle.h"
+#include "ui/form.h"
 
 namespace kodelcalc {
-
-// Hands `address` to the user's default web browser and returns at once;
-// false when the system could not hand it on (no browser to start).
-bool OpenInDefaultBrowser(const QUrl& address);
 
 // "제작자 소개": a picture, the maker's note on this version, the credits and
 // where to report errors, and the addresses of the maker's blog and of three
@@ -20,31 +15,26 @@ bool OpenInDefaultBrowser(const QUrl& address);
 //     -> https://www.kodel.example/character?server=가람&name=푸른돌
 //   a click on "blog.kodel.example"
 //     -> https://blog.kodel.example/posts/kodel-calculator-0.2
-class kointro : public QWidget {
-  Q_OBJECT
-
+class kointro : public Form {
  public:
-  static constexpr Placement kPlacement = Placement::CentredOnScreen;
+  static const FormDescription kForm;
 
-  // Opens a web address; false when it could not be opened.
-  using WebOpener = std::function<bool(const QUrl&)>;
+  explicit kointro(const SystemServices& services) : Form(kForm, services) {}
 
-  // Opens its links with OpenInDefaultBrowser.
-  explicit kointro(QWidget* parent = nullptr);
-  explicit kointro(WebOpener openWebAddress, QWidget* parent = nullptr);
-
- private:
   void Label16_Click();  // the maker's character page
   void Label17_Click();  // the blog's post on this version
   void Label11_Click();  // the fan community
   void Label13_Click();  // the clan union's community
   void Label4_Click();   // the fan site's home page
 
-  // Opens `address`; when that fails, says so in a message box, and the
-  // program carries on.
-  void OpenWebAddress(const QUrl& address);
-
-  WebOpener openWebAddress_;
+ private:
+  // Hands `address` to the browser; when that fails, says so in a message
+  // box, and the program carries on.
+  void OpenWebAddress(std::string_view address);
 };
+
+// What screen readers hear as a link label's description: where it leads.
+//   "웹 페이지 열기: https://village.kodel.example/"
+std::string LinkDescription(const Control& link);
 
 }  // namespace kodelcalc

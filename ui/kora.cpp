@@ -1,66 +1,59 @@
 #include "ui/kora.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "calc/protection_rate.h"
-#include "ui/choice_combo_box.h"
-#include "ui/qt_text.h"
 
 namespace kodelcalc {
 namespace {
 
-QStringList NamesOf(std::span<const ProtectionItem> items) {
-  QStringList names;
-  for (const ProtectionItem& item : items) names << FromUtf8(item.name);
-  return names;
-}
+using enum ControlKind;
 
-// Sets `slot` to the rate of the entry that `box` shows, when it names one.
-void TakePick(const ChoiceComboBox& box, std::span<const ProtectionItem> items,
-              double& slot) {
-  if (auto rate = FindItemRate(items, ToUtf8(box.currentText()))) slot = *rate;
+const Control kControls[] = {
+    {Label,    "Label1",   "투구 :",       {240, 405, 495, 255}},
+    {ComboBox, "Combo1",   "아이템 선택",  {960, 360, 1815, 300}, 0, "Label1", On(&kora::Combo1_Click)},
+    {Label,    "Label2",   "오른손 : ",    {240, 885, 735, 255}},
+    {ComboBox, "Combo2",   "아이템 선택",  {960, 840, 1815, 300}, 1, "Label2", On(&kora::Combo2_Click)},
+    {Label,    "Label3",   "왼손 : ",      {240, 1365, 495, 255}},
+    {ComboBox, "Combo3",   "아이템 선택",  {960, 1320, 1815, 300}, 2, "Label3", On(&kora::Combo3_Click)},
+    {Button,   "Command1", "계산하기",     {3000, 360, 1095, 375}, 4, {}, On(&kora::Command1_Click)},
+    {Button,   "Command2", "닫기",         {3000, 960, 1095, 375}, 5, {}, On(&kora::Close)},
+    {ListBox,  "List1",    "",            {480, 1920, 3615, 960}, 3},
+};
+
+std::vector<std::string_view> NamesOf(std::span<const ProtectionItem> items) {
+  std::vector<std::string_view> names;
+  for (const ProtectionItem& item : items) names.push_back(item.name);
+  return names;
 }
 
 }  // namespace
 
-kora::kora(QWidget* parent)
-    : CalculatorWindow("kora", QStringLiteral("내구 보호율 계산"), QSize(4680, 3090),
-                       parent) {
-  const QString prompt = QStringLiteral("아이템 선택");
-  QLabel* label1 = AddLabel("Label1", QStringLiteral("투구 :"), {240, 405, 495, 255});
-  Combo1 = AddComboBox("Combo1", prompt, {960, 360, 1815, 300}, label1);
-  QLabel* label2 = AddLabel("Label2", QStringLiteral("오른손 : "), {240, 885, 735, 255});
-  Combo2 = AddComboBox("Combo2", prompt, {960, 840, 1815, 300}, label2);
-  QLabel* label3 = AddLabel("Label3", QStringLiteral("왼손 : "), {240, 1365, 495, 255});
-  Combo3 = AddComboBox("Combo3", prompt, {960, 1320, 1815, 300}, label3);
-  QPushButton* command1 = AddComputeButton({3000, 360, 1095, 375});
-  QPushButton* command2 = AddCloseButton("Command2", {3000, 960, 1095, 375});
-  QListWidget* list1 = AddResultList({480, 1920, 3615, 960});
-
-  SetTabOrder({Combo1, Combo2, Combo3, list1, command1, command2});
-  connect(Combo1, &QComboBox::activated, this, &kora::Combo1_Click);
-  connect(Combo2, &QComboBox::activated, this, &kora::Combo2_Click);
-  connect(Combo3, &QComboBox::activated, this, &kora::Combo3_Click);
-  connect(command1, &QPushButton::clicked, this, &kora::Command1_Click);
-  Form_Load();
-}
+const FormDescription kora::kForm = {
+    "kora", "내구 보호율 계산", {4680, 3090}, Placement::CentredOnScreen, kControls};
 
 void kora::Form_Load() {
-  Combo1->AddEntries(NamesOf(HelmetItems));
-  Combo2->AddEntries(NamesOf(RightHandItems));
-  Combo3->AddEntries(NamesOf(LeftHandItems));
+  View().AddEntries("Combo1", NamesOf(HelmetItems));
+  View().AddEntries("Combo2", NamesOf(RightHandItems));
+  View().AddEntries("Combo3", NamesOf(LeftHandItems));
 }
 
-void kora::Combo1_Click() { TakePick(*Combo1, HelmetItems, HelmetRate); }
-void kora::Combo2_Click() { TakePick(*Combo2, RightHandItems, RightHandRate); }
-void kora::Combo3_Click() { TakePick(*Combo3, LeftHandItems, LeftHandRate); }
+// A pick sets the slot to the entry the box shows; a text that names no
+// entry leaves the slot as it was.
+void kora::Combo1_Click() {
+  HelmetRate = FindItemRate(HelmetItems, View().Text("Combo1")).value_or(HelmetRate);
+}
+void kora::Combo2_Click() {
+  RightHandRate = FindItemRate(RightHandItems, View().Text("Combo2")).value_or(RightHandRate);
+}
+void kora::Combo3_Click() {
+  LeftHandRate = FindItemRate(LeftHandItems, View().Text("Combo3")).value_or(LeftHandRate);
+}
 
 void kora::Command1_Click() {
-  Present(ComputeProtectionRate(HelmetRate, RightHandRate, LeftHandRate,
-                                UserSeparators()));
+  Present(ComputeProtectionRate(HelmetRate, RightHandRate, LeftHandRate, Separators()));
 }
 
 }  // namespace kodelcalc

@@ -1,33 +1,24 @@
 #pragma once
 
-#include "app/window_lifecycle.h"
-#include "ui/calculator_window.h"
+#include "ui/calculator_form.h"
 
 namespace kodelcalc {
 
-class ChoiceComboBox;
-
 // "내구 보호율 계산": the combined durability protection of the items picked
 // for the helmet, right-hand and left-hand slots.
-class kora : public CalculatorWindow {
-  Q_OBJECT
-
+class kora : public CalculatorForm {
  public:
-  static constexpr Placement kPlacement = Placement::CentredOnScreen;
+  static const FormDescription kForm;
 
-  explicit kora(QWidget* parent = nullptr);
+  explicit kora(const SystemServices& services) : CalculatorForm(kForm, services) {}
 
- private:
-  void Form_Load();
+  void Form_Load() override;
   void Combo1_Click();
   void Combo2_Click();
   void Combo3_Click();
   void Command1_Click();
 
-  ChoiceComboBox* Combo1;
-  ChoiceComboBox* Combo2;
-  ChoiceComboBox* Combo3;
-
+ private:
   // Each slot: 0 until an entry is picked from its list, then the entry's
   // protection or NoItemMarker. Kept until another pick or the window closes.
   double HelmetRate = 0;

@@ -1,46 +1,44 @@
 #include "ui/kosu.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <string_view>
+#include <vector>
 
 #include "calc/enhancement.h"
-#include "ui/choice_combo_box.h"
-#include "ui/qt_text.h"
 
 namespace kodelcalc {
+namespace {
 
-kosu::kosu(QWidget* parent)
-    : CalculatorWindow("kosu", QStringLiteral("강화 성공율 계산"), QSize(4305, 3090),
-                       parent) {
-  QLabel* label1 = AddLabel("Label1", QStringLiteral("재능 :"), {480, 405, 615, 255});
-  Text1 = AddTextBox("Text1", QStringLiteral("10"), {1080, 360, 375, 270}, label1);
-  QLabel* label2 = AddLabel("Label2", QStringLiteral("생산레벨 :"), {1680, 405, 855, 255});
-  Combo1 = AddComboBox("Combo1", QStringLiteral("선택"), {2640, 360, 1095, 300}, label2);
-  QPushButton* command1 = AddComputeButton({720, 960, 1095, 375});
-  QPushButton* command2 = AddCloseButton("Command2", {2400, 960, 1095, 375});
-  QListWidget* list1 = AddResultList({120, 1680, 3975, 960});
+using enum ControlKind;
 
-  SetTabOrder({Text1, list1, Combo1, command1, command2});
-  connect(Combo1, &QComboBox::activated, this, &kosu::Combo1_Click);
-  connect(command1, &QPushButton::clicked, this, &kosu::Command1_Click);
-  Form_Load();
-}
+const Control kControls[] = {
+    {Label,    "Label1",   "재능 :",     {480, 405, 615, 255}},
+    {TextBox,  "Text1",    "10",        {1080, 360, 375, 270}, 0, "Label1"},
+    {Label,    "Label2",   "생산레벨 :", {1680, 405, 855, 255}},
+    {ComboBox, "Combo1",   "선택",       {2640, 360, 1095, 300}, 2, "Label2", On(&kosu::Combo1_Click)},
+    {Button,   "Command1", "계산하기",   {720, 960, 1095, 375}, 3, {}, On(&kosu::Command1_Click)},
+    {Button,   "Command2", "닫기",       {2400, 960, 1095, 375}, 4, {}, On(&kosu::Close)},
+    {ListBox,  "List1",    "",          {120, 1680, 3975, 960}, 1},
+};
+
+}  // namespace
+
+const FormDescription kosu::kForm = {
+    "kosu", "강화 성공율 계산", {4305, 3090}, Placement::CentredOnScreen, kControls};
 
 void kosu::Form_Load() {
-  QStringList names;
-  for (const ProductionLevel& level : ProductionLevels) names << FromUtf8(level.name);
-  Combo1->AddEntries(names);
+  std::vector<std::string_view> names;
+  for (const ProductionLevel& level : ProductionLevels) names.push_back(level.name);
+  View().AddEntries("Combo1", names);
 }
 
+// A pick sets the level the box shows; a text that names no level leaves
+// the level as it was.
 void kosu::Combo1_Click() {
-  if (auto rate = FindLevelRate(ToUtf8(Combo1->currentText()))) LevelSuccessRate = *rate;
+  LevelSuccessRate = FindLevelRate(View().Text("Combo1")).value_or(LevelSuccessRate);
 }
 
 void kosu::Command1_Click() {
-  Present(ComputeEnhancementRates(ToUtf8(Text1->text()), LevelSuccessRate,
-                                  UserSeparators()));
+  Present(ComputeEnhancementRates(View().Text("Text1"), LevelSuccessRate, Separators()));
 }
 
 }  // namespace kodelcalc

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "app/window_lifecycle.h"
-#include "ui/calculator_window.h"
-
-class QLineEdit;
+#include "ui/calculator_form.h"
 
 namespace kodelcalc {
 
 // "재생력 계산": HP regained per regeneration tick and the time to full HP.
-class koti : public CalculatorWindow {
-  Q_OBJECT
-
+class koti : public CalculatorForm {
  public:
-  static constexpr Placement kPlacement = Placement::CentredOnScreen;
+  static const FormDescription kForm;
 
-  explicit koti(QWidget* parent = nullptr);
+  explicit koti(const SystemServices& services) : CalculatorForm(kForm, services) {}
 
- private:
   void Command1_Click();
-
-  QLineEdit* Text1;
-  QLineEdit* Text2;
 };
 
 }  // namespace kodelcalc

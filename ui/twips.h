@@ -1,20 +1,30 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "ui/form.h"
 
 namespace kodelcalc {
 
-// Layouts are given in twips; 15 twips make one device-independent pixel
-// (96 dots per inch). Halves round up.
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
-
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+// Pixels of `twips` at `dpi` dots per inch (96: 15 twips to a pixel),
+// halves rounded up: 240 -> 16, 200 -> 13, 1335 -> 89; at 192 dpi,
+// 200 -> 27.
+constexpr int TwipsToPixels(int twips, int dpi = 96) {
+  return (twips * dpi + 720) / 1440;
 }
 
-constexpr QSize TwipsSize(int width, int height) {
-  return QSize(Twips(width), Twips(height));
+// A rectangle in pixels; its place and its size are each rounded from
+// twips.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+constexpr PixelRect ToPixels(const TwipsRect& twips, int dpi = 96) {
+  return PixelRect{TwipsToPixels(twips.left, dpi), TwipsToPixels(twips.top, dpi),
+                   TwipsToPixels(twips.width, dpi), TwipsToPixels(twips.height, dpi)};
 }
 
 }  // namespace kodelcalc

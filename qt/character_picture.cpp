@@ -1,4 +1,4 @@
-#include "ui/character_picture.h"
+#include "qt/character_picture.h"
 
 #include <QFont>
 #include <QGuiApplication>

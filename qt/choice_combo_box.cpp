@@ -1,4 +1,4 @@
-#include "ui/choice_combo_box.h"
+#include "qt/choice_combo_box.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "ui/link_label.h"
+#include "qt/link_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

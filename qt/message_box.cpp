@@ -1,9 +1,9 @@
-#include "ui/message_box.h"
+#include "qt/message_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace kodelcalc {
 

@@ -1,4 +1,4 @@
-#include "ui/window_frame.h"
+#include "qt/window_frame.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,9 +6,9 @@
 
 namespace kodelcalc {
 
-void SetFixedWindowFrame(QWidget& window, const char* className,
+void SetFixedWindowFrame(QWidget& window, const QString& className,
                          const QString& title, QSize clientSize) {
-  window.setObjectName(QString::fromLatin1(className));
+  window.setObjectName(className);
   window.setWindowTitle(title);
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint |
                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

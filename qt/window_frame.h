@@ -12,7 +12,7 @@ namespace kodelcalc {
 // bar with system menu and close box, no minimize or maximize button, a
 // client area of exactly `clientSize` pixels, and its class name as
 // objectName.
-void SetFixedWindowFrame(QWidget& window, const char* className,
+void SetFixedWindowFrame(QWidget& window, const QString& className,
                          const QString& title, QSize clientSize);
 
 // The user-interface font of the program: the system's own family at 9

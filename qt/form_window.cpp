@@ -1,0 +1,251 @@
+#include "qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "qt/choice_combo_box.h"
+#include "qt/link_label.h"
+#include "qt/message_box.h"
+#include "qt/qt_text.h"
+#include "qt/window_frame.h"
+#include "qt/wrapping_button.h"
+#include "ui/kointro.h"
+#include "ui/twips.h"
+
+namespace kodelcalc {
+namespace {
+
+QRect PixelsOf(const TwipsRect& twips) {
+  const PixelRect pixels = ToPixels(twips);
+  return QRect(pixels.left, pixels.top, pixels.width, pixels.height);
+}
+
+QSize PixelsOf(const TwipsSize& twips) {
+  return QSize(TwipsToPixels(twips.width), TwipsToPixels(twips.height));
+}
+
+// Places `label` as the form's labels are: plain text from the top left,
+// wrapped within its width. A text taller than its box (the credit line has
+// an 11-pixel box for a 14-pixel line) is centred vertically instead, so
+// that the box cuts off the blank space above and below the letters rather
+// than their feet.
+void PlaceLabel(QLabel& label, const QRect& pixels) {
+  label.setTextFormat(Qt::PlainText);
+  label.setWordWrap(true);
+  label.setGeometry(pixels);
+  const bool tooTall = label.heightForWidth(label.width()) > label.height();
+  label.setAlignment(Qt::AlignLeft | (tooTall ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+// A frame whose caption sits on its top line, as in classic Windows forms,
+// so that option buttons placed just below the caption stay inside it.
+void StyleFrame(QGroupBox& frame) {
+  frame.setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+      " padding: 0px 2px; background-color: palette(window); }"));
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, std::function<void(Form&)> closed)
+    : form_(form), closed_(std::move(closed)) {
+  const FormDescription& description = form.Description();
+  SetFixedWindowFrame(*this, FromUtf8(description.name), FromUtf8(description.title),
+                      PixelsOf(description.client));
+
+  for (const Control* control : CreationOrder(description)) {
+    QWidget* widget = Build(*control);
+    widget->setObjectName(FromUtf8(control->name));
+    controls_.emplace(std::string(control->name), widget);
+  }
+
+  // Labels name the inputs that follow them, for screen readers.
+  for (const Control& control : description.controls) {
+    if (control.namedBy.empty()) continue;
+    auto* label = qobject_cast<QLabel*>(ControlNamed(control.namedBy));
+    QWidget* input = ControlNamed(control.name);
+    if (label == nullptr || input == nullptr) continue;
+    label->setBuddy(input);
+    // Screen readers on Windows would otherwise name an editable list by
+    // its text, which changes with each pick.
+    if (control.kind == ControlKind::ComboBox) input->setAccessibleName(label->text());
+  }
+
+  std::vector<const Control*> tabStops;
+  for (const Control& control : description.controls) {
+    if (control.tab != kNoTab && control.kind != ControlKind::Label) {
+      tabStops.push_back(&control);
+    }
+  }
+  std::stable_sort(tabStops.begin(), tabStops.end(),
+                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+  QWidget* previous = nullptr;
+  for (const Control* control : tabStops) {
+    QWidget* widget = ControlNamed(control->name);
+    if (previous == nullptr) {
+      widget->setFocus();
+    } else {
+      setTabOrder(previous, widget);
+    }
+    previous = widget;
+  }
+
+  form.Attach(*this);
+}
+
+FormWindow::~FormWindow() = default;
+
+QWidget* FormWindow::Build(const Control& control) {
+  const QString text = FromUtf8(InitialText(control, form_.Services().separators()));
+  const QRect pixels = PixelsOf(control.twips);
+  QWidget* parent = control.frame.empty() ? this : ControlNamed(control.frame);
+  switch (control.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      PlaceLabel(*label, pixels);
+      return label;
+    }
+    case ControlKind::LinkLabel: {
+      auto* link = new LinkLabel(text, parent);
+      PlaceLabel(*link, pixels);
+      // Screen readers read the text as the name; the description says
+      // where it leads.
+      link->setAccessibleDescription(FromUtf8(LinkDescription(control)));
+      connect(link, &LinkLabel::activated, this, [this, &control] { form_.Click(control); });
+      return link;
+    }
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(text, parent);
+      box->setGeometry(pixels);
+      box->setTextMargins(0, 0, 0, 0);
+      return box;
+    }
+    case ControlKind::Button: {
+      auto* button = new WrappingPushButton(text, parent);
+      button->setAutoDefault(false);
+      button->setGeometry(pixels);
+      connect(button, &QPushButton::clicked, this, [this, &control] { form_.Click(control); });
+      return button;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(parent);
+      list->setGeometry(pixels);
+      list->setSortingEnabled(false);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      return list;
+    }
+    case ControlKind::ComboBox: {
+      auto* box = new ChoiceComboBox(text, parent);
+      box->setGeometry(pixels);
+      connect(box, &QComboBox::activated, this, [this, &control] { form_.Click(control); });
+      return box;
+    }
+    case ControlKind::Frame: {
+      auto* frame = new QGroupBox(text, parent);
+      frame->setGeometry(pixels);
+      StyleFrame(*frame);
+      return frame;
+    }
+    case ControlKind::OptionButton: {
+      auto* button = new QRadioButton(text, parent);
+      button->setGeometry(pixels);
+      // The first option button of its frame starts selected.
+      const bool first = parent->findChildren<QRadioButton*>().size() == 1;
+      button->setChecked(first);
+      return button;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setGeometry(pixels);
+      picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setPixmap(QPixmap(QStringLiteral(":/") + text));
+      return picture;
+    }
+  }
+  return new QWidget(parent);
+}
+
+QWidget* FormWindow::ControlNamed(std::string_view name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void FormWindow::Place() {
+  const FormDescription& description = form_.Description();
+  switch (description.placement) {
+    case Placement::Fixed:
+      setGeometry(QRect(QPoint(TwipsToPixels(description.fixedAt.left),
+                               TwipsToPixels(description.fixedAt.top)),
+                        size()));
+      return;
+    case Placement::CentredOnScreen: {
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      if (screen == nullptr) return;
+      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                      screen->availableGeometry()));
+      return;
+    }
+    case Placement::SystemDefault:
+      return;
+  }
+}
+
+std::string FormWindow::Text(std::string_view control) const {
+  QWidget* widget = ControlNamed(control);
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) return ToUtf8(box->text());
+  if (auto* list = qobject_cast<QComboBox*>(widget)) return ToUtf8(list->currentText());
+  return {};
+}
+
+bool FormWindow::IsSelected(std::string_view control) const {
+  auto* button = qobject_cast<QRadioButton*>(ControlNamed(control));
+  return button != nullptr && button->isChecked();
+}
+
+void FormWindow::AddEntries(std::string_view control,
+                            std::span<const std::string_view> entries) {
+  if (auto* box = qobject_cast<ChoiceComboBox*>(ControlNamed(control))) {
+    box->AddEntries(FromUtf8(entries));
+  }
+}
+
+void FormWindow::AppendLines(std::string_view control,
+                             std::span<const std::string> lines) {
+  auto* list = qobject_cast<QListWidget*>(ControlNamed(control));
+  if (list == nullptr) return;
+  for (const std::string& line : lines) list->addItem(FromUtf8(line));
+}
+
+std::vector<std::string> FormWindow::Lines(std::string_view control) const {
+  std::vector<std::string> lines;
+  auto* list = qobject_cast<QListWidget*>(ControlNamed(control));
+  if (list == nullptr) return lines;
+  for (int row = 0; row < list->count(); ++row) lines.push_back(ToUtf8(list->item(row)->text()));
+  return lines;
+}
+
+void FormWindow::ShowMessage(const Message& message) {
+  kodelcalc::ShowMessage(this, message);
+}
+
+void FormWindow::Close() { close(); }
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) closed_(form_);
+}
+
+}  // namespace kodelcalc

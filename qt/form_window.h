@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/form.h"
+
+class QCloseEvent;
+
+namespace kodelcalc {
+
+// The Qt window of one form, built from its description: a fixed-size
+// top-level widget whose controls carry their form names as objectNames,
+// sit at their twips places, take Tab in the form's order, and route clicks
+// and picks to the form. It is the form's view.
+class FormWindow : public QWidget, public FormView {
+  Q_OBJECT
+
+ public:
+  // `closed` runs when the window is closed, by its close box or by the
+  // form; it decides what becomes of the window.
+  FormWindow(Form& form, std::function<void(Form&)> closed);
+  ~FormWindow() override;
+
+  Form& form() const { return form_; }
+
+  // Keeps `form` until this window is destroyed.
+  void Adopt(std::unique_ptr<Form> form) { owned_ = std::move(form); }
+
+  // Puts the window, not yet shown, at its form's placement.
+  void Place();
+
+  std::string Text(std::string_view control) const override;
+  bool IsSelected(std::string_view control) const override;
+  void AddEntries(std::string_view control,
+                  std::span<const std::string_view> entries) override;
+  void AppendLines(std::string_view control,
+                   std::span<const std::string> lines) override;
+  std::vector<std::string> Lines(std::string_view control) const override;
+  void ShowMessage(const Message& message) override;
+  void Close() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* Build(const Control& control);
+  QWidget* ControlNamed(std::string_view name) const;
+
+  Form& form_;
+  std::function<void(Form&)> closed_;
+  std::unique_ptr<Form> owned_;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+};
+
+}  // namespace kodelcalc

@@ -1,0 +1,55 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "app/kocalc.h"
+#include "app/window_lifecycle.h"
+#include "qt/qt_window_system.h"
+#include "qt/window_frame.h"
+
+namespace {
+
+// True when Qt has a display to show windows on, or is told which platform
+// to use ("-platform offscreen"). Without one, Qt would stop the program
+// with a long platform-plugin message instead.
+bool HasDisplay(int argc, char* argv[]) {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-platform" || argument == "--platform") return true;
+  }
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+#else
+  (void)argc;
+  (void)argv;
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay(argc, argv)) {
+    std::fputs("kodelcalc: no display found; to try it without one, run it "
+               "under xvfb-run (xvfb-run -a kodelcalc)\n",
+               stderr);
+    return 2;
+  }
+  QApplication application(argc, argv);
+  kodelcalc::ApplyUiFont(application);
+  // The windows' lifecycle ends the program when its last window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const kodelcalc::SystemServices services = kodelcalc::QtSystemServices();
+  kodelcalc::QtWindowSystem system([] { QCoreApplication::quit(); });
+  kodelcalc::WindowLifecycle windows(system, services);
+  system.OnClosed([&windows](kodelcalc::Form& form) { windows.CloseWindow(form); });
+  windows.Open(std::make_unique<kodelcalc::Kocalc>(windows));
+  return QApplication::exec();
+}

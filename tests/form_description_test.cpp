@@ -1,0 +1,217 @@
+// Each window's description against the window the user must see, and the
+// rules every toolkit builds from: creation order, tab order, default texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/kocalc.h"
+#include "expected_layouts.h"
+#include "ui/caption_wrap.h"
+#include "ui/koac.h"
+#include "ui/kocl.h"
+#include "ui/koex.h"
+#include "ui/kointro.h"
+#include "ui/komi.h"
+#include "ui/kora.h"
+#include "ui/kosg.h"
+#include "ui/kosu.h"
+#include "ui/koti.h"
+#include "ui/twips.h"
+
+namespace kodelcalc {
+namespace {
+
+using namespace kodelcalc::testing;
+
+const FormDescription* const kDescriptions[] = {
+    &Kocalc::kForm, &koac::kForm, &koti::kForm, &komi::kForm, &kosg::kForm,
+    &kocl::kForm,   &koex::kForm, &kora::kForm, &kosu::kForm, &kointro::kForm,
+};
+
+const NumberSeparators kKorean{".", ","};
+
+// The focus when the window opens and after each Tab, round once: the
+// controls that take the focus in tab order, of each frame's option buttons
+// only the one selected at first.
+std::vector<std::string_view> FocusRound(const FormDescription& description) {
+  std::vector<const Control*> stops;
+  std::vector<std::string_view> framesSeen;
+  for (const Control& control : description.controls) {
+    if (control.kind == ControlKind::OptionButton) {
+      if (std::find(framesSeen.begin(), framesSeen.end(), control.frame) != framesSeen.end()) {
+        continue;
+      }
+      framesSeen.push_back(control.frame);
+    }
+    const bool takesFocus = control.kind != ControlKind::Label &&
+                            control.kind != ControlKind::Frame &&
+                            control.kind != ControlKind::Picture;
+    if (takesFocus && control.tab != kNoTab) stops.push_back(&control);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+  std::vector<std::string_view> names;
+  for (const Control* stop : stops) names.push_back(stop->name);
+  if (!names.empty()) names.push_back(names.front());
+  return names;
+}
+
+TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
+  ASSERT_EQ(std::size(kDescriptions), ExpectedWindows().size());
+  for (const FormDescription* description : kDescriptions) {
+    SCOPED_TRACE(description->name);
+    const ExpectedWindow& expected = ExpectedWindowNamed(description->name);
+    EXPECT_EQ(description->title, expected.title);
+    EXPECT_EQ(TwipsToPixels(description->client.width), expected.width);
+    EXPECT_EQ(TwipsToPixels(description->client.height), expected.height);
+    EXPECT_EQ(description->controls.size(), expected.controls.size());
+    for (const ExpectedControl& control : expected.controls) {
+      SCOPED_TRACE(control.name);
+      const Control* described = FindControl(*description, control.name);
+      ASSERT_NE(described, nullptr);
+      EXPECT_EQ(ToPixels(described->twips),
+                (PixelRect{control.pixels.left, control.pixels.top, control.pixels.width,
+                           control.pixels.height}));
+      if (control.text != nullptr) {
+        EXPECT_EQ(InitialText(*described, kKorean), control.text);
+      } else {
+        EXPECT_TRUE(described->kind == ControlKind::ListBox ||
+                    described->kind == ControlKind::Picture);
+      }
+      EXPECT_EQ(described->namedBy, control.namedBy);
+    }
+  }
+}
+
+TEST(FormDescription, TabOrderFollowsEachForm) {
+  for (const FormDescription* description : kDescriptions) {
+    SCOPED_TRACE(description->name);
+    EXPECT_EQ(FocusRound(*description), ExpectedWindowNamed(description->name).focus);
+  }
+}
+
+TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
+  EXPECT_EQ(Kocalc::kForm.placement, Placement::Fixed);
+  // The client area's top-left corner at 292, 404 pixels.
+  EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.left), 292);
+  EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.top), 404);
+  EXPECT_EQ(kocl::kForm.placement, Placement::SystemDefault);
+  for (const FormDescription* description : kDescriptions) {
+    if (description == &Kocalc::kForm || description == &kocl::kForm) continue;
+    SCOPED_TRACE(description->name);
+    EXPECT_EQ(description->placement, Placement::CentredOnScreen);
+  }
+}
+
+TEST(CreationOrder, EachInputComesJustAfterTheLabelThatNamesIt) {
+  for (const FormDescription* description : kDescriptions) {
+    SCOPED_TRACE(description->name);
+    const std::vector<const Control*> order = CreationOrder(*description);
+    ASSERT_EQ(order.size(), description->controls.size());
+    for (const Control& control : description->controls) {
+      EXPECT_EQ(std::count(order.begin(), order.end(), &control), 1) << control.name;
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const Control& control = *order[i];
+      if (!control.namedBy.empty()) {
+        ASSERT_GT(i, 0u) << control.name;
+        EXPECT_EQ(order[i - 1]->name, control.namedBy) << control.name;
+      }
+      if (!control.frame.empty()) {
+        const auto frame = std::find_if(order.begin(), order.begin() + static_cast<long>(i),
+                                        [&](const Control* c) { return c->name == control.frame; });
+        EXPECT_NE(frame, order.begin() + static_cast<long>(i))
+            << control.name << " comes before its frame";
+      }
+    }
+  }
+}
+
+TEST(CreationOrder, FollowsTheTabOrderThenTheRest) {
+  auto names = [](const FormDescription& description) {
+    std::vector<std::string_view> result;
+    for (const Control* control : CreationOrder(description)) result.push_back(control->name);
+    return result;
+  };
+  EXPECT_EQ(names(koac::kForm),
+            (std::vector<std::string_view>{"Label1", "Text1", "Command1", "Command2", "List1",
+                                           "Label2", "Text2"}));
+  EXPECT_EQ(names(kosg::kForm),
+            (std::vector<std::string_view>{"Command3", "Command1", "Command2", "List1", "Label1",
+                                           "Text1", "Label2", "Text2", "Label3", "Text3",
+                                           "Label4", "Text4", "Label5", "Label6"}));
+  EXPECT_EQ(names(koex::kForm),
+            (std::vector<std::string_view>{"Frame1", "op(0)", "Label1", "Text1", "Label2",
+                                           "Text2", "Label3", "Text3", "Command1", "List1",
+                                           "Command2", "op(1)"}));
+}
+
+TEST(InitialText, DefaultNumbersAreWrittenWithTheUsersDecimalSeparator) {
+  const NumberSeparators german{",", "."};
+  const NumberSeparators french{",", "\u202f"};
+  const struct {
+    const FormDescription* form;
+    const char* control;
+    const char* korean;
+    const char* german;
+  } cases[] = {
+      {&kosg::kForm, "Text3", "2.5", "2,5"},
+      {&koex::kForm, "Text3", "1.1", "1,1"},
+      {&kosg::kForm, "Text1", "1000000", "1000000"},
+      {&koac::kForm, "Text1", "-95", "-95"},
+      {&kora::kForm, "Combo1", "아이템 선택", "아이템 선택"},
+      {&kosu::kForm, "Combo1", "선택", "선택"},
+      {&koac::kForm, "Label1", "현재 방어력 :", "현재 방어력 :"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.form->name) + " " + c.control);
+    const Control* control = FindControl(*c.form, c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(InitialText(*control, kKorean), c.korean);
+    EXPECT_EQ(InitialText(*control, german), c.german);
+    EXPECT_EQ(InitialText(*control, french), c.german);
+  }
+}
+
+TEST(WrapAtBlanks, BreaksOnlyAtBlanksAndDropsThem) {
+  // Em 12: a syllable is 12 pixels, a blank 6. "천명 경험치" is 66 pixels,
+  // "천명 경험치  계" 90, the whole caption 108.
+  const std::string caption = "천명 경험치  계 산";
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string caption;
+    int width;
+    Lines lines;
+  } cases[] = {
+      {caption, 85, {"천명 경험치", "계 산"}},
+      {caption, 66, {"천명 경험치", "계 산"}},
+      {caption, 65, {"천명", "경험치  계", "산"}},
+      {caption, 90, {"천명 경험치  계", "산"}},
+      {caption, 108, {caption}},
+      // A word wider than the button stands on its own line.
+      {caption, 1, {"천명", "경험치", "계", "산"}},
+      {"Ver 0.2", 24, {"Ver", "0.2"}},
+      {"캐시↔코돈   환산", 73, {"캐시↔코돈", "환산"}},
+      {"계산하기", 73, {"계산하기"}},
+      {"", 50, {""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption + " in " + std::to_string(c.width));
+    EXPECT_EQ(WrapAtBlanks(c.caption, 12, c.width), c.lines);
+  }
+}
+
+TEST(Twips, ScaleWithTheDotsPerInch) {
+  EXPECT_EQ(TwipsToPixels(240), 16);
+  EXPECT_EQ(TwipsToPixels(200), 13);
+  EXPECT_EQ(TwipsToPixels(1335), 89);
+  EXPECT_EQ(TwipsToPixels(4380), 292);
+  EXPECT_EQ(TwipsToPixels(200, 192), 27);  // 26.67
+  EXPECT_EQ(TwipsToPixels(1335, 192), 178);
+  EXPECT_EQ(TwipsToPixels(165, 144), 17);  // 16.5, halves up
+}
+
+}  // namespace
+}  // namespace kodelcalc

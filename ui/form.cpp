@@ -1,0 +1,66 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+namespace kodelcalc {
+namespace {
+
+bool TakesFocus(const Control& control) {
+  switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Picture:
+      return false;
+    default:
+      return control.tab != kNoTab;
+  }
+}
+
+}  // namespace
+
+const Control* FindControl(const FormDescription& description,
+                           std::string_view name) {
+  for (const Control& control : description.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
+
+std::vector<const Control*> CreationOrder(const FormDescription& description) {
+  std::vector<const Control*> focusable;
+  for (const Control& control : description.controls) {
+    if (TakesFocus(control)) focusable.push_back(&control);
+  }
+  std::stable_sort(focusable.begin(), focusable.end(),
+                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+
+  std::vector<const Control*> order;
+  auto place = [&order](const Control* control) {
+    if (control != nullptr &&
+        std::find(order.begin(), order.end(), control) == order.end()) {
+      order.push_back(control);
+    }
+  };
+  for (const Control* control : focusable) {
+    if (!control->frame.empty()) place(FindControl(description, control->frame));
+    if (!control->namedBy.empty()) place(FindControl(description, control->namedBy));
+    place(control);
+  }
+  for (const Control& control : description.controls) place(&control);
+  return order;
+}
+
+std::string InitialText(const Control& control,
+                        const NumberSeparators& separators) {
+  std::string text(control.text);
+  // Default texts are written with "." as the decimal separator.
+  if (control.kind == ControlKind::TextBox &&
+      IsNumericText(text, NumberSeparators{".", ","})) {
+    if (const auto point = text.find('.'); point != std::string::npos) {
+      text.replace(point, 1, separators.decimal);
+    }
+  }
+  return text;
+}
+
+}  // namespace kodelcalc
