@@ -18,6 +18,7 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "temporary_folder.h"
+#include "test_printers.h"
 #include "ui/form.h"
 
 namespace kodelcalc::testing {

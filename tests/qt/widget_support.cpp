@@ -25,7 +25,8 @@ std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || box == answered || !box->isVisible()) return;
     answered = box;
-    ShownMessage message{box->windowTitle(), box->text(), box->icon(), {}};
+    ShownMessage message{box->windowTitle(), box->text(), box->icon(), {},
+                         box->parentWidget(), box->isModal()};
     for (QAbstractButton* button : box->buttons()) message.buttons << button->text();
     shown.push_back(message);
     QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
@@ -167,18 +168,6 @@ QString ShownText(const QWidget& control) {
   return {};
 }
 
-void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout) {
-  for (const ControlLayout& expected : layout) {
-    SCOPED_TRACE(expected.name);
-    auto* control = Find<QWidget>(window, expected.name);
-    if (control == nullptr) continue;
-    EXPECT_EQ(control->geometry(), expected.pixels);
-    if (expected.text != nullptr) {
-      EXPECT_EQ(ShownText(*control), QString::fromUtf8(expected.text));
-    }
-  }
-}
-
 QStringList ListLines(const QWidget& window) {
   QStringList lines;
   auto* list = Find<QListWidget>(window, "List1");
@@ -199,14 +188,21 @@ void CloseAllWindows() {
   Settle();
 }
 
+TestProgram::TestProgram() {
+  system.OnClosed([this](Form& form) { windows.CloseWindow(form); });
+  windows.Open(std::make_unique<Kocalc>(windows));
+}
+
+TestProgram::~TestProgram() { CloseAllWindows(); }
+
 void MainWindowTest::SetUp() {
-  main_ = new Kocalc();
-  main_->setAttribute(Qt::WA_DeleteOnClose);
-  main_->show();
+  program_ = std::make_unique<TestProgram>();
+  main_ = OpenTopLevel("Kocalc");
+  ASSERT_NE(main_, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
 }
 
-void MainWindowTest::TearDown() { CloseAllWindows(); }
+void MainWindowTest::TearDown() { program_.reset(); }
 
 void WindowFromMainTest::SetUp() {
   MainWindowTest::SetUp();

@@ -13,8 +13,14 @@
 #include <QWidget>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
+
+#include "app/window_lifecycle.h"
+#include "form_fakes.h"
+#include "qt/qt_window_system.h"
+#include "test_printers.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -28,6 +34,8 @@ struct ShownMessage {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
+  const QWidget* owner = nullptr;  // the window it belongs to
+  bool modal = false;              // it blocks the input to the other windows
 };
 
 // Runs `action`; each message box it raises is read and then answered by
@@ -77,25 +85,9 @@ void PressKey(QWidget* target, Qt::Key key,
 // activated and then after each of `presses` presses of Tab.
 QStringList FocusSequence(QWidget& window, int presses);
 
-// One control of a window's layout: its form name, its place and size in
-// pixels, and its caption or text (null where it shows none, as a list).
-struct ControlLayout {
-  const char* name;
-  QRect pixels;
-  const char* text;
-};
-
 // The caption or text that a control shows: a label's or button's text, a
 // text box's or editable list's text, a frame's title.
 QString ShownText(const QWidget& control);
-
-// Checks each control of `layout` inside `window`: it exists, sits at its
-// place and shows its text.
-void ExpectControls(const QWidget& window, std::span<const ControlLayout> layout);
-inline void ExpectControls(const QWidget& window,
-                           std::initializer_list<ControlLayout> layout) {
-  ExpectControls(window, std::span<const ControlLayout>(layout.begin(), layout.size()));
-}
 
 // Every line of the window's List1.
 QStringList ListLines(const QWidget& window);
@@ -107,6 +99,20 @@ void CloseAllWindows();
 // Lets posted deletions and events run.
 void Settle();
 
+// The program as main starts it, on the real Qt windows, with the fixed
+// services of the tests (Korean separators, a fixed moment, a folder of its
+// own, a recording web opener); ending the program is counted, not done.
+class TestProgram {
+ public:
+  TestProgram();
+  ~TestProgram();
+
+  FixedServices fixed;
+  int quits = 0;
+  QtWindowSystem system{[this] { ++quits; }};
+  WindowLifecycle windows{system, fixed.services};
+};
+
 // A test that starts as the program does, with the main window open, and
 // closes every window at its end.
 class MainWindowTest : public ::testing::Test {
@@ -114,6 +120,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  std::unique_ptr<TestProgram> program_;
   QPointer<QWidget> main_;
 };
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/window_frame.h"
+#include "qt/window_frame.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
