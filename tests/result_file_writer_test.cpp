@@ -277,8 +277,7 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
     const ResultFileWriter writer(saveFolder, April4th, kKorean);
     EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults), c.message);
     EXPECT_EQ(Contents(folder), before);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
+    // Windows removes no read-only file with its folder.
     if (std::filesystem::is_regular_file(folder.path() / kName)) {
       std::filesystem::permissions(folder.path() / kName, std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add);
