@@ -128,6 +128,8 @@ SAVES = [
     save("t (", ["L :", "2억"], ["r"]),
     save("t (", ["L :", "café😀"], ["똠😀é"]),
     save("x (", [], ["r"]),
+    # Spaces that code page 949 lacks, as French and Russian group digits.
+    save("t (", ["L :", "1\u202f000"], ["1\u00a0350\u2009000", "\u3000\u200b"]),
 ]
 
 REGENERATION = [

@@ -11,9 +11,10 @@
 //     (no temporary file), and the file is code page 949 that decodes to
 //     the lines it was given, each ended by CR LF: the title, an empty line,
 //     each label with its text as FormatPattern "#,###" writes it, an empty
-//     line, the result lines, an empty line, the credit; each character the
-//     code page lacks shows as "?". Lines that are not well-formed UTF-8 are
-//     only checked to be there.
+//     line, the result lines, an empty line, the credit; each space
+//     separator (Unicode's Zs) the code page lacks shows as a blank, each
+//     other character it lacks as "?". Lines that are not well-formed UTF-8
+//     are only checked to be there.
 
 #include <errno.h>
 #include <iconv.h>
@@ -158,8 +159,33 @@ std::size_t CharacterLength(std::string_view text) {
   return 0;
 }
 
-// `line` as the file shows it once decoded: each character the code page
-// lacks as "?". Nothing when `line` is not well-formed UTF-8.
+// The code point of the well-formed UTF-8 character `character`.
+char32_t CodePoint(std::string_view character) {
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(character[i]));
+  };
+  switch (character.size()) {
+    case 1:
+      return byte(0);
+    case 2:
+      return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3:
+      return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    default:
+      return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+             (byte(3) & 0x3F);
+  }
+}
+
+// True for the characters of Unicode's category Zs, the space separators.
+bool IsSpaceSeparator(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// `line` as the file shows it once decoded: each space separator the code
+// page lacks as a blank, each other character it lacks as "?". Nothing when
+// `line` is not well-formed UTF-8.
 std::optional<std::string> AsDecoded(std::string_view line) {
   std::string out;
   while (!line.empty()) {
@@ -169,7 +195,7 @@ std::optional<std::string> AsDecoded(std::string_view line) {
     if (InCodePage949(character)) {
       out += character;
     } else {
-      out += '?';
+      out += IsSpaceSeparator(CodePoint(character)) ? ' ' : '?';
     }
     line.remove_prefix(length);
   }

@@ -39,10 +39,11 @@ std::optional<std::string> ToCodePage949(std::string_view utf8) {
     out.append(buffer.data(), static_cast<std::size_t>(next - buffer.data()));
     if (result != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ or EINVAL: a character the code page lacks, or a broken
-    // sequence. It becomes "?" and the conversion goes on after it.
+    // sequence. It becomes a blank when it is a space, else "?", and the
+    // conversion goes on after it.
     const std::size_t skipped =
         Utf8SequenceLength(std::string_view(in, inLeft));
-    out += '?';
+    out += IsSpaceSeparatorOutsideCodePage949(std::string_view(in, skipped)) ? ' ' : '?';
     in += skipped;
     inLeft -= skipped;
   }

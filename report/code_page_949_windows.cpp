@@ -14,10 +14,11 @@ namespace {
 
 constexpr UINT kCodePage949 = 949;
 
-// The code page 949 bytes of one UTF-8 sequence, or "?" when the sequence
-// is broken (an overlong form, a surrogate) or the code page lacks its
-// character.
+// The code page 949 bytes of one UTF-8 sequence; "?" when the sequence is
+// broken (an overlong form, a surrogate) or the code page lacks its
+// character, but a blank for a space that it lacks.
 std::string ConvertSequence(std::string_view sequence) {
+  const std::string lacking = IsSpaceSeparatorOutsideCodePage949(sequence) ? " " : "?";
   std::array<wchar_t, 2> wide{};
   const int units = MultiByteToWideChar(
       CP_UTF8, MB_ERR_INVALID_CHARS, sequence.data(),
@@ -29,7 +30,7 @@ std::string ConvertSequence(std::string_view sequence) {
   const int length = WideCharToMultiByte(
       kCodePage949, WC_NO_BEST_FIT_CHARS, wide.data(), units, bytes.data(),
       static_cast<int>(bytes.size()), "?", &usedDefault);
-  if (length == 0 || usedDefault) return "?";
+  if (length == 0 || usedDefault) return lacking;
   return std::string(bytes.data(), static_cast<std::size_t>(length));
 }
 

@@ -1,11 +1,16 @@
-// ReplaceFileContent with Windows files: write a temporary file beside the
-// target, flush it to the disk, and move it over the target in one step
-// (MoveFileExW, MOVEFILE_REPLACE_EXISTING). Every name is passed wide, so a
+// ReplaceFileContent with Windows files. The usual way: write a hidden
+// temporary file beside the file, flush it, give it the file's attributes
+// and let it take the file's place with ReplaceFileW, which keeps the
+// file's identity (creation time, ACL, short name, streams); a new file is
+// moved into place. A file of several hard links is rewritten in place,
+// its old content kept in a hidden copy beside it (or in memory), as is a
+// file that ReplaceFileW cannot replace. Every name is passed wide, so a
 // Hangul name works whatever the system's code page.
 #include <windows.h>
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -14,29 +19,117 @@
 namespace kodelcalc {
 namespace {
 
-// The start of the names of the temporary files beside `target`: then come
-// the id of the process that wrote it, ".", an attempt number and ".tmp".
-std::wstring TemporaryStem(const std::filesystem::path& target) {
-  return L"." + target.filename().wstring() + L".";
+ReplaceOutcome OutcomeOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return ReplaceOutcome::NoWriteAccess;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ReplaceOutcome::DiskFull;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY:
+      return ReplaceOutcome::FolderMissing;
+    default:
+      return ReplaceOutcome::OtherFailure;
+  }
 }
 
-// Creates a temporary file of a name of its own beside `target` and gives
-// its handle, or INVALID_HANDLE_VALUE.
-HANDLE CreateTemporaryBeside(const std::filesystem::path& target,
-                             std::filesystem::path& temporary) {
+// The attributes that a file's owner sets and the replacement keeps.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The start of the names of the files a save keeps beside `file`: then
+// come the id of the process that wrote it, ".", an attempt number and
+// ".tmp" for a temporary file or ".bak" for a copy of the old content.
+std::wstring StemBeside(const std::filesystem::path& file) {
+  return L"." + file.filename().wstring() + L".";
+}
+
+constexpr std::wstring_view kTemporarySuffix = L".tmp";
+constexpr std::wstring_view kCopySuffix = L".bak";
+
+// Creates a hidden file of a name of its own beside `file`, so that a file
+// that a killed save leaves does not show in Explorer, and gives its
+// handle, or INVALID_HANDLE_VALUE.
+HANDLE CreateBeside(const std::filesystem::path& file, std::wstring_view suffix,
+                    std::filesystem::path& created) {
   const std::wstring stem =
-      TemporaryStem(target) + std::to_wstring(GetCurrentProcessId()) + L".";
+      StemBeside(file) + std::to_wstring(GetCurrentProcessId()) + L".";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target;
-    temporary.replace_filename(stem + std::to_wstring(attempt) + L".tmp");
-    const HANDLE file =
-        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
-      return file;
+    created = file;
+    created.replace_filename(stem + std::to_wstring(attempt) + std::wstring(suffix));
+    const HANDLE handle =
+        CreateFileW(created.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
+      return handle;
     }
   }
+  SetLastError(ERROR_FILE_EXISTS);
   return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE handle, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto chunk =
+        static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+std::optional<std::string> ReadAll(HANDLE handle) {
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+    if (got == 0) return content;
+    content.append(buffer, got);
+  }
+}
+
+// The file behind `handle` holds exactly `bytes`, on the disk.
+bool Rewrite(HANDLE handle, std::string_view bytes) {
+  return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
+         WriteAll(handle, bytes) && SetEndOfFile(handle) && FlushFileBuffers(handle);
+}
+
+// The number of names of the existing `file`, or 0 when it cannot be told.
+DWORD LinkCount(const std::filesystem::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool known = GetFileInformationByHandle(handle, &information);
+  CloseHandle(handle);
+  return known ? information.nNumberOfLinks : 0;
+}
+
+// The path of what the symbolic link `link` names in the end, or nothing
+// when it names nothing.
+std::optional<std::filesystem::path> FinalPath(const std::filesystem::path& link) {
+  const HANDLE handle = CreateFileW(link.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, path.data(),
+                                           static_cast<DWORD>(path.size()), 0);
+  if (length >= path.size()) {
+    path.resize(length);
+    length = GetFinalPathNameByHandleW(handle, path.data(),
+                                       static_cast<DWORD>(path.size()), 0);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= path.size()) return std::nullopt;
+  path.resize(length);
+  return std::filesystem::path(path);
 }
 
 // True when a process of this id runs (or exists and may not be opened).
@@ -48,21 +141,46 @@ bool ProcessRuns(DWORD id) {
   return running;
 }
 
-// Removes the temporary files that saves killed between writing and moving
-// left beside `target`: those of processes that no longer run, and those
-// bearing this process's id, which can only come from an earlier process
-// of the same id, since this one removes its own. A temporary file of a
-// save still running in another process is kept.
-void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
-  const std::wstring stem = TemporaryStem(target);
+// Puts the old content kept in `copy` back into `file`, whose rewrite in
+// place a killed save left unfinished, and removes the copy. A copy that
+// cannot be put back stays for the next save.
+void PutBackCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  const HANDLE source = CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (source == INVALID_HANDLE_VALUE) return;
+  const std::optional<std::string> old = ReadAll(source);
+  CloseHandle(source);
+  if (!old) return;
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    // The file is gone since: nothing to put back.
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) DeleteFileW(copy.c_str());
+    return;
+  }
+  const bool restored = Rewrite(handle, *old);
+  if (CloseHandle(handle) && restored) DeleteFileW(copy.c_str());
+}
+
+// Settles what saves of `file` that were killed left beside it: those of
+// processes that no longer run, and those bearing this process's id, which
+// can only come from an earlier process of the same id, since this one
+// settles its own. A temporary file is removed; a copy of the old content
+// is put back first. The files of a save still running in another process
+// are kept.
+void SettleAbandonedFiles(const std::filesystem::path& file) {
+  const std::wstring stem = StemBeside(file);
   const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
+      file.has_parent_path() ? file.parent_path() : std::filesystem::path(L".");
   std::error_code error;
   std::filesystem::directory_iterator entry(folder, error);
   for (; !error && entry != std::filesystem::directory_iterator();
        entry.increment(error)) {
     const std::wstring name = entry->path().filename().wstring();
-    if (!name.starts_with(stem) || !name.ends_with(L".tmp")) continue;
+    const bool temporary = name.ends_with(kTemporarySuffix);
+    if (!name.starts_with(stem) || !(temporary || name.ends_with(kCopySuffix))) {
+      continue;
+    }
     const std::wstring rest = name.substr(stem.size());
     const std::size_t idEnd = rest.find(L'.');
     if (idEnd == 0 || idEnd > 10 ||
@@ -71,49 +189,129 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
     }
     const unsigned long long id = std::wcstoull(rest.c_str(), nullptr, 10);
     if (id == 0 || id > MAXDWORD) continue;
-    if (id == GetCurrentProcessId() || !ProcessRuns(static_cast<DWORD>(id))) {
+    if (id != GetCurrentProcessId() && ProcessRuns(static_cast<DWORD>(id))) continue;
+    if (temporary) {
       DeleteFileW(entry->path().c_str());
+    } else {
+      PutBackCopy(file, entry->path());
     }
   }
 }
 
-bool WriteAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const auto chunk =
-        static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
-    bytes.remove_prefix(written);
+// Replaces `file` by a new file in one step: ReplaceFileW when it exists
+// (its attributes `old`), a move when not. Any outcome but Replaced changes
+// nothing.
+ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
+                             std::optional<DWORD> old, std::string_view bytes) {
+  std::filesystem::path temporary;
+  const HANDLE handle = CreateBeside(file, kTemporarySuffix, temporary);
+  if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
+  // A full disk may show only when the data reach it. The file is hidden
+  // only while it is a temporary one: it gets the old file's attributes,
+  // or those of a file written directly.
+  FILE_BASIC_INFO information{};
+  information.FileAttributes = old ? *old & kKeptAttributes : FILE_ATTRIBUTE_ARCHIVE;
+  if (information.FileAttributes == 0) information.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+  bool done = WriteAll(handle, bytes) && FlushFileBuffers(handle) &&
+              SetFileInformationByHandle(handle, FileBasicInfo, &information,
+                                         sizeof information);
+  DWORD error = done ? ERROR_SUCCESS : GetLastError();
+  if (!CloseHandle(handle) && done) {
+    done = false;
+    error = GetLastError();
   }
-  return true;
+  if (done) {
+    if (old ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
+            : MoveFileExW(temporary.c_str(), file.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return ReplaceOutcome::Replaced;
+    }
+    error = GetLastError();
+    // The old file is gone and the new one still has its temporary name:
+    // it only needs to take the name.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT &&
+        MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      return ReplaceOutcome::Replaced;
+    }
+  }
+  DeleteFileW(temporary.c_str());
+  return OutcomeOf(error);
+}
+
+// Rewrites the existing `file` itself. Its old content is kept first in a
+// hidden copy beside it, flushed, which a killed save leaves for the next
+// one to put back, or only in memory when the folder takes no copy. A write
+// that fails puts the old content back.
+ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_view bytes) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
+  const std::optional<std::string> old = ReadAll(handle);
+  if (!old) {
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    return OutcomeOf(error);
+  }
+
+  std::filesystem::path copy;
+  const HANDLE copyHandle = CreateBeside(file, kCopySuffix, copy);
+  bool copied = false;
+  if (copyHandle != INVALID_HANDLE_VALUE) {
+    copied = WriteAll(copyHandle, *old) && FlushFileBuffers(copyHandle);
+    copied = CloseHandle(copyHandle) && copied;
+    if (!copied) DeleteFileW(copy.c_str());
+  }
+
+  if (Rewrite(handle, bytes)) {
+    CloseHandle(handle);
+    if (copied) DeleteFileW(copy.c_str());
+    return ReplaceOutcome::Replaced;
+  }
+  const DWORD error = GetLastError();
+  // Old content goes where it was: a full disk has room for it, since the
+  // file held it before.
+  const bool restored = Rewrite(handle, *old);
+  CloseHandle(handle);
+  if (copied && restored) DeleteFileW(copy.c_str());
+  return OutcomeOf(error);
 }
 
 }  // namespace
 
-bool ReplaceFileContent(const std::filesystem::path& target,
-                        std::string_view bytes) {
-  // A read-only file stays as it is, as a direct write to it would have
-  // been refused.
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return false;
+ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
+                                  std::string_view bytes) {
+  std::filesystem::path file = target;
+  DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return OutcomeOf(error);
+  } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+             (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    // A symbolic link to a file: the file it names is replaced.
+    const std::optional<std::filesystem::path> named = FinalPath(file);
+    if (!named) return ReplaceOutcome::OtherFailure;
+    file = *named;
+    attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return OutcomeOf(GetLastError());
   }
-  RemoveAbandonedTemporaries(target);
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (exists) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return ReplaceOutcome::FolderHasTheName;
+    // A read-only file stays as it is, as a direct write to it would have
+    // been refused.
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ReplaceOutcome::NoWriteAccess;
+  }
+  SettleAbandonedFiles(file);
 
-  std::filesystem::path temporary;
-  const HANDLE file = CreateTemporaryBeside(target, temporary);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  // A full disk may show only when the data reach it.
-  bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-  written = CloseHandle(file) && written;
-  if (written &&
-      MoveFileExW(temporary.c_str(), target.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return true;
+  // ReplaceFileW would part the other names of a file of several hard
+  // links from the new content.
+  if (!exists || LinkCount(file) == 1) {
+    const ReplaceOutcome moved =
+        ReplaceByMove(file, exists ? std::optional<DWORD>(attributes) : std::nullopt, bytes);
+    if (moved == ReplaceOutcome::Replaced || !exists) return moved;
   }
-  DeleteFileW(temporary.c_str());
-  return false;
+  return ReplaceInPlace(file, bytes);
 }
 
 }  // namespace kodelcalc

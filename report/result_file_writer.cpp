@@ -11,6 +11,29 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// The message of a save that failed, with its reason when one is known.
+Message NotSaved(std::optional<ReplaceOutcome> outcome) {
+  std::string text = "결과를 '결과저장.txt' 로 저장하지 못했습니다.";
+  switch (outcome.value_or(ReplaceOutcome::OtherFailure)) {
+    case ReplaceOutcome::NoWriteAccess:
+      text += " 쓰기 권한이 없습니다.";
+      break;
+    case ReplaceOutcome::DiskFull:
+      text += " 디스크 공간이 부족합니다.";
+      break;
+    case ReplaceOutcome::FolderHasTheName:
+      text += " 같은 이름의 폴더가 있습니다.";
+      break;
+    case ReplaceOutcome::FolderMissing:
+      text += " 저장할 폴더가 없습니다.";
+      break;
+    case ReplaceOutcome::Replaced:
+    case ReplaceOutcome::OtherFailure:
+      break;
+  }
+  return Message{text, MessageKind::Error};
+}
+
 }  // namespace
 
 ResultFileWriter::ResultFileWriter(std::filesystem::path folder,
@@ -47,10 +70,9 @@ Message ResultFileWriter::SaveResults(
   const std::filesystem::path file =
       folder_ / std::filesystem::path(kResultFileName);
   const std::optional<std::string> bytes = ToCodePage949(text);
-  if (!bytes || !ReplaceFileContent(file, *bytes)) {
-    return Message{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
-                   MessageKind::Error};
-  }
+  if (!bytes) return NotSaved(std::nullopt);
+  const ReplaceOutcome outcome = ReplaceFileContent(file, *bytes);
+  if (outcome != ReplaceOutcome::Replaced) return NotSaved(outcome);
   return Message{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 }
 

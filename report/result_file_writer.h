@@ -55,6 +55,11 @@ class ResultFileWriter {
   // complete. With no result lines it gives "출력된 결과가 존재하지 않습니다."
   // (Error) and neither creates nor touches the file. When the file cannot
   // be written it gives "결과를 '결과저장.txt' 로 저장하지 못했습니다." (Error)
+  // followed by a blank and the reason where one is known:
+  //   "쓰기 권한이 없습니다."        the file, its folder or the disk may not be written
+  //   "디스크 공간이 부족합니다."    the disk is full
+  //   "같은 이름의 폴더가 있습니다." a folder has the file's name
+  //   "저장할 폴더가 없습니다."      the folder is gone
   // and an earlier file keeps its content byte for byte.
   Message SaveResults(std::string_view titlePrefix,
                       const std::vector<InputEntry>& inputs,

@@ -27,4 +27,21 @@ inline std::size_t Utf8SequenceLength(std::string_view text) {
   return length;
 }
 
+// True when the UTF-8 sequence `character` is a space separator (Unicode
+// category Zs) that code page 949 lacks: the no-break spaces that locales
+// group digits with (U+00A0 in Russian, U+202F in French), the thin and
+// other fixed-width spaces (U+2000 to U+200A), U+1680 and U+205F. The file
+// shows each as an ordinary blank. U+0020 and U+3000 are in the code page.
+//   "\u202F" -> true;  "\u3000" -> false;  "\u200B" (no width) -> false
+inline bool IsSpaceSeparatorOutsideCodePage949(std::string_view character) {
+  if (character == "\u00A0" || character == "\u1680" || character == "\u202F" ||
+      character == "\u205F") {
+    return true;
+  }
+  // U+2000 to U+200A: E2 80 80 to E2 80 8A.
+  return character.size() == 3 && character.substr(0, 2) == "\xE2\x80" &&
+         static_cast<unsigned char>(character[2]) >= 0x80 &&
+         static_cast<unsigned char>(character[2]) <= 0x8A;
+}
+
 }  // namespace kodelcalc

@@ -30,6 +30,14 @@ TEST(ToCodePage949, WritesEachCharacterInItsBytes) {
       {"emoji", "😀", "?"},
       {"mixed", "a😀bé가", "a?b?\xB0\xA1"},
       {"question mark", "?", "?"},
+      // Spaces it lacks, the digit groups of French and Russian among them,
+      // become ordinary blanks; the ideographic space is in it.
+      {"no-break space", "1\u00A0000", "1 000"},
+      {"narrow no-break space", "1\u202F000", "1 000"},
+      {"other spaces", "\u1680\u2000\u2007\u2009\u200A\u205F", "      "},
+      {"ideographic space", "1\u3000" "000", "1\xA1\xA1" "000"},
+      {"zero width space", "\u200B", "?"},
+      {"overlong no-break space", "\xE0\x82\xA0", "?"},
       // Broken UTF-8: each stray byte is one "?".
       {"stray byte", "a\xFF" "b", "a?b"},
       {"cut sequence", "\xEA\xB0", "??"},

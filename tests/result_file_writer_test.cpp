@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -18,6 +23,13 @@ const NumberSeparators kKorean{".", ","};
 const std::filesystem::path kName(u8"결과저장.txt");
 const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
+const Message kFolderMissing{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.", MessageKind::Error};
+const Message kFolderHasTheName{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 같은 이름의 폴더가 있습니다.",
+    MessageKind::Error};
+const Message kNoWriteAccess{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.", MessageKind::Error};
 const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
                         MessageKind::Error};
 
@@ -202,18 +214,106 @@ TEST(SaveResults, EachSaveReplacesTheWholeFile) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
-TEST(SaveResults, ReportsASaveThatFailsAndKeepsWhatWasThere) {
-  TemporaryFolder folder;
-  WriteBytes(folder.path() / "plain", "a file, not a folder");
-  const ResultFileWriter writer(folder.path() / "plain", April4th, kKorean);
-  EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults), kNotSaved);
-  EXPECT_EQ(FileBytes(folder.path() / "plain"), "a file, not a folder");
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plain"});
+// Each entry of `folder` and below with the bytes of the plain files.
+std::vector<std::string> Contents(const TemporaryFolder& folder) {
+  std::vector<std::string> contents;
+  for (const std::string& name : folder.AllEntries()) {
+    const std::filesystem::path path = folder.path() / std::u8string(name.begin(), name.end());
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+    contents.push_back(name + ": " +
+                       (std::filesystem::is_regular_file(status) ? FileBytes(path) : "-"));
+  }
+  return contents;
+}
 
-  std::filesystem::create_directory(folder.path() / kName);
-  const ResultFileWriter blocked(folder.path(), April4th, kKorean);
-  EXPECT_EQ(blocked.SaveResults("t (", kHeavenInputs, kHeavenResults), kNotSaved);
-  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"plain", "결과저장.txt"}));
+// Each failure says why; the disk that is full is in save_fault_test.cpp.
+TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
+  const struct {
+    const char* name;
+    // Makes the place of the file in `folder`, gives the folder to save in.
+    std::filesystem::path (*make)(const std::filesystem::path& folder);
+    Message message;
+  } cases[] = {
+      {"the folder is gone",
+       [](const std::filesystem::path& folder) { return folder / "missing"; }, kFolderMissing},
+      {"the folder is a file",
+       [](const std::filesystem::path& folder) {
+         WriteBytes(folder / "plain", "a file, not a folder");
+         return folder / "plain";
+       },
+       kFolderMissing},
+      {"a folder has the name",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::create_directory(folder / kName);
+         WriteBytes(folder / kName / "inside", "kept");
+         return folder;
+       },
+       kFolderHasTheName},
+      {"a read-only file",
+       [](const std::filesystem::path& folder) {
+         WriteBytes(folder / kName, "kept");
+         // On Windows, the file's read-only attribute.
+         std::filesystem::permissions(folder / kName, std::filesystem::perms::owner_read);
+         return folder;
+       },
+       kNoWriteAccess},
+#ifndef _WIN32
+      {"something other than a file",
+       [](const std::filesystem::path& folder) {
+         EXPECT_EQ(mkfifo((folder / kName).c_str(), 0644), 0);
+         return folder;
+       },
+       kNotSaved},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+#ifndef _WIN32
+    if (c.message == kNoWriteAccess && geteuid() == 0) continue;  // root may write it
+#endif
+    TemporaryFolder folder;
+    const std::filesystem::path saveFolder = c.make(folder.path());
+    const std::vector<std::string> before = Contents(folder);
+    const ResultFileWriter writer(saveFolder, April4th, kKorean);
+    EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults), c.message);
+    EXPECT_EQ(Contents(folder), before);
+    // Windows removes no read-only file with its folder.
+    if (std::filesystem::is_regular_file(folder.path() / kName)) {
+      std::filesystem::permissions(folder.path() / kName, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add);
+    }
+  }
+}
+
+// Locales that group digits with a no-break space, which code page 949
+// lacks: the file has an ordinary blank there, in the input lines and in
+// the result lines alike. U+3000 is in the code page and stays.
+TEST(SaveResults, WritesSpacesTheCodePageLacksAsBlanks) {
+  const struct {
+    const char* name;
+    NumberSeparators separators;
+    std::string resultLine;
+    std::string writtenResult;
+  } cases[] = {
+      {"French", {",", "\u202F"}, "총 경험치 : 1\u202F350\u202F000\u202F000",
+       "\xC3\xD1 \xB0\xE6\xC7\xE8\xC4\xA1 : 1 350 000 000"},
+      {"Russian", {",", "\u00A0"}, "1\u00A0350\u00A0000,5", "1 350 000,5"},
+      {"thin space", {".", "\u2009"}, "1\u2009350", "1 350"},
+      {"ideographic space", {".", "\u3000"}, "1\u3000350", "1\xA1\xA1" "350"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const ResultFileWriter writer(folder.path(), April4th, c.separators);
+    ASSERT_EQ(writer.SaveResults("t (", {{"L :", "1000000"}}, {c.resultLine, "é\u200B"}),
+              kSaved);
+    const std::vector<std::string> lines = Lines(FileBytes(folder.path() / kName));
+    ASSERT_EQ(lines.size(), 8u);
+    const std::string group = c.separators.grouping == "\u3000" ? "\xA1\xA1" : " ";
+    EXPECT_EQ(lines[2], "L :1" + group + "000" + group + "000");
+    EXPECT_EQ(lines[4], c.writtenResult);
+    EXPECT_EQ(lines[5], "??");  // other characters it lacks
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Saves that fail, made to fail in ways that hold for root too (CI runs as
+// Saves in hard places, made in ways that hold for root too (CI runs as
 // root, which file permissions do not bind): immutable files and folders,
-// read-only and full file systems mounted in a private mount namespace, and
-// a save killed between writing its temporary file and replacing the file.
-// Each keeps the earlier file byte for byte and leaves no temporary file.
+// read-only and full file systems mounted in a private mount namespace,
+// saves killed before they finish, and saves by a second user. A save that
+// fails keeps the earlier file byte for byte, leaves no file of its own and
+// says why; one that a direct write would manage succeeds.
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/fs.h>
@@ -18,13 +20,16 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +45,13 @@ using testing::TemporaryFolder;
 const NumberSeparators kKorean{".", ","};
 const std::filesystem::path kName(u8"결과저장.txt");
 const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
+const Message kNoWriteAccess{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.", MessageKind::Error};
 const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
                         MessageKind::Error};
+const Message kDiskFull{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 디스크 공간이 부족합니다.",
+    MessageKind::Error};
 const std::vector<InputEntry> kInputs{{"입력된 체력 :", "1000000"},
                                       {"입력된 마력 :", "1000000"}};
 
@@ -184,20 +194,81 @@ void ExpectChildHeld(const ChildReport& report) {
   EXPECT_EQ(report.text, "");
 }
 
-TEST(SaveFaults, FolderWithoutWriteAccessKeepsTheEarlierFile) {
+// Makes a folder refuse new files while the guard lives: by its mode for
+// an ordinary user, by the immutable attribute for root, whom modes do not
+// bind. The files in it stay writable.
+class RefusingNewFiles {
+ public:
+  explicit RefusingNewFiles(const std::filesystem::path& folder) : folder_(folder) {
+    if (geteuid() == 0) {
+      immutable_.emplace(folder);
+    } else if (chmod(folder.c_str(), 0555) != 0) {
+      reason_ = "cannot change the folder's mode: " + std::string(strerror(errno));
+    }
+  }
+  ~RefusingNewFiles() {
+    if (!immutable_) chmod(folder_.c_str(), 0755);
+  }
+  RefusingNewFiles(const RefusingNewFiles&) = delete;
+  RefusingNewFiles& operator=(const RefusingNewFiles&) = delete;
+
+  bool active() const { return immutable_ ? immutable_->active() : reason_.empty(); }
+  const std::string& reason() const { return immutable_ ? immutable_->reason() : reason_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<Immutable> immutable_;
+  std::string reason_;
+};
+
+ino_t InodeOf(const std::filesystem::path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST(SaveFaults, FolderRefusingNewFilesTakesNoNewFile) {
+  TemporaryFolder folder;
+  Message message;
+  {
+    const RefusingNewFiles locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << locked.reason();
+    message = SaveLines(folder.path(), 3);
+  }
+  EXPECT_EQ(message, kNoWriteAccess);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{});
+}
+
+// Writing the file itself would succeed, so the save does, in place.
+TEST(SaveFaults, WritableFileInAFolderRefusingNewFilesIsRewritten) {
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const ino_t inode = InodeOf(folder.path() / kName);
+  Message message;
+  {
+    const RefusingNewFiles locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << locked.reason();
+    message = SaveLines(folder.path(), 3);
+  }
+  EXPECT_EQ(message, kSaved);
+  EXPECT_EQ(FileBytes(folder.path() / kName), FileBytes(fresh.path() / kName));
+  EXPECT_EQ(InodeOf(folder.path() / kName), inode);
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
+}
+
+// No copy fits beside the file: the old content, kept in memory, goes back.
+TEST(SaveFaults, FailingRewriteInAFolderRefusingNewFilesPutsTheFileBack) {
   TemporaryFolder folder;
   ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
   const std::string earlier = FileBytes(folder.path() / kName);
   Message message;
-  if (geteuid() != 0) {
-    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-    message = SaveLines(folder.path(), 3);
-    chmod(folder.path().c_str(), 0755);
-  } else {
-    // Root writes into any folder whatever its mode, but not an immutable one.
-    const Immutable locked(folder.path());
+  {
+    const RefusingNewFiles locked(folder.path());
     if (!locked.active()) GTEST_SKIP() << locked.reason();
-    message = SaveLines(folder.path(), 3);
+    const testing::FileSizeLimit limit(earlier.size() + 10);
+    ASSERT_TRUE(limit.active());
+    message = SaveLines(folder.path(), 10);
   }
   EXPECT_EQ(message, kNotSaved);
   EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
@@ -217,7 +288,7 @@ TEST(SaveFaults, ReadOnlyFileSystemKeepsTheEarlierFile) {
     if (mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
       return "skip: cannot make the tmpfs read-only: " + std::string(strerror(errno));
     }
-    return Differences(SaveLines(disk, 3), kNotSaved, disk, earlier);
+    return Differences(SaveLines(disk, 3), kNoWriteAccess, disk, earlier);
   }));
 }
 
@@ -235,7 +306,7 @@ TEST(SaveFaults, ReadOnlyFileIsKept) {
     if (!locked.active()) GTEST_SKIP() << locked.reason();
     message = SaveLines(folder.path(), 3);
   }
-  EXPECT_EQ(message, kNotSaved);
+  EXPECT_EQ(message, kNoWriteAccess);
   EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
 }
@@ -251,16 +322,16 @@ TEST(SaveFaults, FullDiskKeepsTheEarlierFileAndFreesItsSpace) {
     }
     if (SaveLines(disk, 5) != kSaved) return "the first save failed\n";
     const std::string earlier = FileBytes(disk / kName);
-    std::string failures = Differences(SaveLines(disk, 10000), kNotSaved, disk, earlier);
+    std::string failures = Differences(SaveLines(disk, 10000), kDiskFull, disk, earlier);
     // The failed save gave its space back: a small save fits again.
     if (SaveLines(disk, 6) != kSaved) failures += "a later small save failed\n";
     return failures;
   }));
 }
 
-// Kills the calling process, without any handler running, as soon as it
-// makes the system call `number`; gives false when the system cannot.
-bool KillAtSystemCall(long number) {
+// Makes every later system call `number` of the calling process end in
+// `action`, a seccomp filter result; gives false when the system cannot.
+bool FilterSystemCall(long number, unsigned action) {
 #if defined(__x86_64__)
   constexpr unsigned kArchitecture = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -268,23 +339,28 @@ bool KillAtSystemCall(long number) {
 #else
   return false;
 #endif
-#ifdef SECCOMP_RET_KILL_PROCESS
-  constexpr unsigned kKill = SECCOMP_RET_KILL_PROCESS;
-#else
-  constexpr unsigned kKill = SECCOMP_RET_KILL;
-#endif
   sock_filter program[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(number), 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, kKill),
+      BPF_STMT(BPF_RET | BPF_K, action),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+// Kills the calling process, without any handler running, as soon as it
+// makes the system call `number`; gives false when the system cannot.
+bool KillAtSystemCall(long number) {
+#ifdef SECCOMP_RET_KILL_PROCESS
+  return FilterSystemCall(number, SECCOMP_RET_KILL_PROCESS);
+#else
+  return FilterSystemCall(number, SECCOMP_RET_KILL);
+#endif
 }
 
 struct Interruption {
@@ -323,6 +399,178 @@ TEST(SaveFaults, SaveKilledBeforeReplacingKeepsTheEarlierFile) {
     EXPECT_NE(FileBytes(folder.path() / kName), earlier);
     EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
   }
+}
+
+// A save killed while it rewrote a file of two hard links in place: the
+// old content waits in a copy beside the file, flushed, and the next save
+// settles it.
+TEST(SaveFaults, SaveKilledWhileRewritingInPlaceLeavesACopyOfTheOldFile) {
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::string earlier = FileBytes(folder.path() / kName);
+  const std::filesystem::path other = folder.path() / "other.txt";
+  ASSERT_EQ(link((folder.path() / kName).c_str(), other.c_str()), 0);
+
+  // The new, shorter content is written over the old; the kill comes as
+  // the file is cut to its length.
+  const ChildReport killed = RunInChild([&]() -> std::string {
+    if (!KillAtSystemCall(SYS_ftruncate)) return "skip: no seccomp filter";
+    SaveLines(folder.path(), 3);
+    return "the save was not killed";
+  });
+  if (killed.text.starts_with("skip: ")) GTEST_SKIP() << killed.text.substr(6);
+  ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGSYS)
+      << killed.text << " (status " << killed.status << ")";
+  const std::vector<std::string> left = Entries(folder.path());
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_TRUE(left[0].starts_with(".결과저장.txt.") && left[0].ends_with(".bak")) << left[0];
+  EXPECT_EQ(FileBytes(folder.path() / left[0]), earlier);
+
+  ASSERT_EQ(SaveLines(folder.path(), 3), kSaved);
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+  EXPECT_EQ(FileBytes(folder.path() / kName), FileBytes(fresh.path() / kName));
+  EXPECT_EQ(FileBytes(other), FileBytes(fresh.path() / kName));
+  EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+}
+
+// The files that fsync flushed, in order, as a trap on the system call
+// records them: "file" for a file, the path of a folder.
+char gSynced[4096];
+std::size_t gSyncedLength = 0;
+
+void Record(std::string_view text) {
+  const std::size_t length = std::min(text.size(), sizeof gSynced - gSyncedLength);
+  std::memcpy(gSynced + gSyncedLength, text.data(), length);
+  gSyncedLength += length;
+}
+
+// The handler of the trap on fsync: records what the descriptor names, and
+// lets the call give 0 without flushing anything.
+void RecordSync(int, siginfo_t*, void* context) {
+  auto* registers = &static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+  const int descriptor = static_cast<int>(registers->gregs[REG_RDI]);
+  registers->gregs[REG_RAX] = 0;
+#elif defined(__aarch64__)
+  const int descriptor = static_cast<int>(registers->regs[0]);
+  registers->regs[0] = 0;
+#endif
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    char link[64] = "/proc/self/fd/";
+    std::to_chars(link + 14, link + sizeof link - 1, descriptor);
+    char folder[1024];
+    const ssize_t length = readlink(link, folder, sizeof folder);
+    Record(std::string_view(folder, length > 0 ? static_cast<std::size_t>(length) : 0));
+  } else {
+    Record("file");
+  }
+  Record("\n");
+}
+
+TEST(SaveFaults, SaveFlushesTheFileAndThenItsFolder) {
+  TemporaryFolder folder;
+  std::filesystem::create_directories(folder.path() / "here");
+  std::filesystem::create_directories(folder.path() / "elsewhere");
+  std::filesystem::create_symlink("../elsewhere/real.txt", folder.path() / "here" / kName);
+  const struct {
+    const char* name;
+    std::filesystem::path saveFolder;
+    std::filesystem::path fileFolder;
+  } cases[] = {
+      {"a new file", folder.path(), folder.path()},
+      {"a file replaced", folder.path(), folder.path()},
+      // The rename happens in the folder of the file that the link names.
+      {"through a link", folder.path() / "here", folder.path() / "elsewhere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChildReport report = RunInChild([&]() -> std::string {
+      struct sigaction action {};
+      action.sa_sigaction = RecordSync;
+      action.sa_flags = SA_SIGINFO;
+      if (sigaction(SIGSYS, &action, nullptr) != 0 ||
+          !FilterSystemCall(SYS_fsync, SECCOMP_RET_TRAP)) {
+        return "skip: no seccomp filter";
+      }
+      if (SaveLines(c.saveFolder, 3) != kSaved) return "the save failed";
+      return std::string(gSynced, gSyncedLength);
+    });
+    if (report.text.starts_with("skip: ")) GTEST_SKIP() << report.text.substr(6);
+    EXPECT_EQ(report.text, "file\n" + std::filesystem::canonical(c.fileFolder).string() + "\n");
+  }
+}
+
+// The user nobody of Debian, which owns no file of the test.
+constexpr uid_t kSecondUser = 65534;
+constexpr gid_t kSecondGroup = 65534;
+
+// In a child: becomes the second user; gives "" or why it cannot.
+std::string BecomeSecondUser() {
+  if (setgroups(0, nullptr) != 0 || setresgid(kSecondGroup, kSecondGroup, kSecondGroup) != 0 ||
+      setresuid(kSecondUser, kSecondUser, kSecondUser) != 0) {
+    return "skip: cannot become a second user: " + std::string(strerror(errno));
+  }
+  return "";
+}
+
+// Root's file, writable by everyone, saved by a second user: a rename would
+// give the file to the saver (and a sticky folder refuses it), so the file
+// is rewritten in place and stays root's, of its mode.
+TEST(SaveFaults, SecondUserRewritesAnotherUsersWritableFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+  const struct {
+    const char* name;
+    mode_t folderMode;
+  } cases[] = {
+      {"sticky folder", 01777},
+      {"folder open to all", 0777},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder fresh;
+    ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+    TemporaryFolder folder;
+    ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+    const std::filesystem::path file = folder.path() / kName;
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
+    const ino_t inode = InodeOf(file);
+
+    const ChildReport report = RunInChild([&]() -> std::string {
+      if (std::string why = BecomeSecondUser(); !why.empty()) return why;
+      const Message message = SaveLines(folder.path(), 3);
+      return message == kSaved ? "" : "message: " + message.text;
+    });
+    if (report.text.starts_with("skip: ")) GTEST_SKIP() << report.text.substr(6);
+    EXPECT_EQ(report.text, "");
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+    EXPECT_EQ(status.st_gid, 0u);
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
+    EXPECT_EQ(status.st_ino, inode);
+    EXPECT_EQ(FileBytes(file), FileBytes(fresh.path() / kName));
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
+  }
+}
+
+// What the second user may not write stays as it was, and the message
+// says so.
+TEST(SaveFaults, SecondUserCannotWriteAnotherUsersPrivateFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::filesystem::path file = folder.path() / kName;
+  const std::string earlier = FileBytes(file);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
+  const ChildReport report = RunInChild([&]() -> std::string {
+    if (std::string why = BecomeSecondUser(); !why.empty()) return why;
+    return Differences(SaveLines(folder.path(), 3), kNoWriteAccess, folder.path(), earlier);
+  });
+  ExpectChildHeld(report);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +52,17 @@ class TemporaryFolder {
     return names;
   }
 
+  // The paths of everything in the folder and its subfolders, relative to
+  // it with "/" between names, sorted. Links are listed, not followed.
+  std::vector<std::string> AllEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+      names.push_back(entry.path().lexically_relative(path_).generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
  private:
   std::filesystem::path path_;
 };
@@ -62,5 +78,31 @@ inline void WriteBytes(const std::filesystem::path& file,
                        const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
+
+#ifndef _WIN32
+// A write that stops half-way, as on a full disk: the process may write
+// files of at most `bytes` bytes while the guard lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    // Past the limit write() fails with EFBIG instead of ending the process.
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  bool active() const { return active_; }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+  bool active_ = false;
+};
+#endif
 
 }  // namespace kodelcalc::testing
