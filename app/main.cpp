@@ -1,21 +1,39 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/kocalc.h"
+#include "qt/application_identity.h"
 #include "ui/window_frame.h"
 
 namespace {
 
-// True when Qt has a display to show windows on. Without one, Qt would stop
-// the program with a long platform-plugin message instead.
-bool HasDisplay() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+// True when a Qt platform is named on the command line, as Qt reads it:
+// "-platform offscreen" or "--platform offscreen".
+bool NamesPlatform(int argc, char* argv[]) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0 ||
+        std::strcmp(argv[i], "--platform") == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+#endif
+
+// True when Qt has a display to show windows on, or is told which platform
+// to use. Without either, Qt would stop the program with a long
+// platform-plugin message instead.
+bool HasDisplay([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM") ||
+         NamesPlatform(argc, argv);
 #else
   return true;
 #endif
@@ -24,13 +42,14 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
+  if (!HasDisplay(argc, argv)) {
     std::fputs("kodelcalc: no display found; to try it without one, run it "
                "under xvfb-run (xvfb-run -a kodelcalc)\n",
                stderr);
     return 2;
   }
   QApplication application(argc, argv);
+  kodelcalc::ApplyApplicationIdentity(application);
   kodelcalc::ApplyUiFont(application);
   auto* main = new kodelcalc::Kocalc();
   main->setAttribute(Qt::WA_DeleteOnClose);
