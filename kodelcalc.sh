@@ -11,6 +11,8 @@
 #                           and fuzz each fuzz target for a short bounded
 #                           time
 set -euo pipefail
+# A failed build inside $(make_deb) stops the script, too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")"
 
 readonly PACKAGES=(
@@ -96,7 +98,8 @@ case "${1:-}" in
       "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
     ctest --preset ci
-    packaging/check-deb.sh "$(make_deb)"
+    deb=$(make_deb)
+    packaging/check-deb.sh "$deb"
     build windows-core
     ctest --preset windows-core
     build fuzz
