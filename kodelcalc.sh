@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian or Ubuntu), builds, and then either starts
 # the program or runs every test.
-#   ./kodelcalc.sh run    build and start kodelcalc
-#   ./kodelcalc.sh test   build with sanitizers and run all tests, then
-#                         cross-build the core for Windows and run its
-#                         tests under Wine, and fuzz each fuzz target for a
-#                         short bounded time
+#   ./kodelcalc.sh run      build and start kodelcalc
+#   ./kodelcalc.sh package  build the release and make the Debian package
+#                           build/release/kodelcalc_<version>_<arch>.deb
+#   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
+#   ./kodelcalc.sh test     build with sanitizers and run all tests, make
+#                           and check the Debian package, cross-build the
+#                           core for Windows and run its tests under Wine,
+#                           and fuzz each fuzz target for a short bounded
+#                           time
 set -euo pipefail
+# A failed build inside $(make_deb) stops the script, too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")"
 
 readonly PACKAGES=(
@@ -21,6 +27,16 @@ readonly WINDOWS_PACKAGES=(
 )
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# cpack's DEB generator finds library dependencies with dpkg-shlibdeps.
+readonly PACKAGE_PACKAGES=(dpkg-dev)
+# packaging/check-deb.sh: validators, lintian, and an X server in which the
+# unpacked program shows its main window.
+readonly PACKAGE_CHECK_PACKAGES=(
+  desktop-file-utils appstream lintian
+  xvfb xauth xdotool x11-utils python3-xlib
+)
+# packaging/make-icons.sh
+readonly ICON_PACKAGES=(librsvg2-bin icoutils)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -48,6 +64,16 @@ build() {
   cmake --build --preset "$1"
 }
 
+# Builds the release and makes its Debian package; prints the package's path.
+make_deb() {
+  build release >&2
+  local version architecture
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+  architecture=$(dpkg --print-architecture)
+  (cd build/release && cpack -G DEB >&2)
+  echo "build/release/kodelcalc_${version}_${architecture}.deb"
+}
+
 case "${1:-}" in
   run)
     install_missing "${PACKAGES[@]}"
@@ -56,19 +82,31 @@ case "${1:-}" in
       echo "No display to show kodelcalc on; to try it headless, install xvfb and run: xvfb-run -a $0 run" >&2
       exit 1
     fi
-    exec ./build/release/app/kodelcalc
+    exec ./build/release/qt/kodelcalc
+    ;;
+  package)
+    install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    deb=$(make_deb)
+    echo "Made $deb; install it with: sudo apt-get install ./$deb"
+    ;;
+  icons)
+    install_missing "${ICON_PACKAGES[@]}"
+    packaging/make-icons.sh
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
+      "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
     ctest --preset ci
+    deb=$(make_deb)
+    packaging/check-deb.sh "$deb"
     build windows-core
     ctest --preset windows-core
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|package|icons|test" >&2
     exit 64
     ;;
 esac

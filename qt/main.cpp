@@ -6,28 +6,36 @@
 
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
+#include "qt/application_identity.h"
 #include "qt/qt_window_system.h"
 #include "qt/window_frame.h"
 
 namespace {
 
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+// True when a Qt platform is named on the command line, as Qt reads it:
+// "-platform offscreen" or "--platform offscreen".
+bool NamesPlatform(int argc, char* argv[]) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-platform" || argument == "--platform") return true;
+  }
+  return false;
+}
+#endif
+
 // True when Qt has a display to show windows on, or is told which platform
-// to use ("-platform offscreen"). Without one, Qt would stop the program
-// with a long platform-plugin message instead.
-bool HasDisplay(int argc, char* argv[]) {
+// to use. Without either, Qt would stop the program with a long
+// platform-plugin message instead.
+bool HasDisplay([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform") return true;
-  }
-  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM") ||
+         NamesPlatform(argc, argv);
 #else
-  (void)argc;
-  (void)argv;
   return true;
 #endif
 }
@@ -42,6 +50,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
+  kodelcalc::ApplyApplicationIdentity(application);
   kodelcalc::ApplyUiFont(application);
   // The windows' lifecycle ends the program when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);

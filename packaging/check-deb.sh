@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Checks a Debian package of kodelcalc without installing it: what it holds,
+# its desktop entry and AppStream metadata, lintian (errors fail, the rest is
+# shown), and that the unpacked program starts: on Qt's offscreen platform
+# with no display, and under Xvfb, where its main window must appear with
+# the desktop entry's window class and an icon, and close by its close box.
+#   packaging/check-deb.sh build/release/kodelcalc_0.2_amd64.deb
+# Needs dpkg-dev, desktop-file-utils, appstream, lintian, xvfb, xauth,
+# xdotool, x11-utils and python3-xlib.
+set -euo pipefail
+
+readonly ID=io.github.kodelcalc.kodelcalc
+readonly TITLE='코델 종합 계산기 for GUI by Nebrix (푸른돌@가람)'
+readonly NO_DISPLAY='kodelcalc: no display found; to try it without one, run it under xvfb-run (xvfb-run -a kodelcalc)'
+
+if (($# != 1)); then
+  echo "usage: $0 PACKAGE.deb" >&2
+  exit 64
+fi
+deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "check-deb: $*" >&2
+  exit 1
+}
+step() { echo "check-deb: $*"; }
+
+step "contents of $(basename "$deb")"
+mapfile -t listed < <(dpkg-deb --contents "$deb" | awk '{print $6}')
+expected=(
+  ./usr/bin/kodelcalc
+  "./usr/share/applications/$ID.desktop"
+  "./usr/share/metainfo/$ID.metainfo.xml"
+  "./usr/share/icons/hicolor/scalable/apps/$ID.svg"
+  ./usr/share/doc/kodelcalc/copyright
+  ./usr/share/doc/kodelcalc/changelog.gz
+  ./usr/share/man/man1/kodelcalc.1.gz
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$ID.png")
+done
+for path in "${expected[@]}"; do
+  printf '%s\n' "${listed[@]}" | grep -qxF -- "$path" || fail "the package lacks $path"
+done
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in 'fonts-nanum | fonts-noto-cjk | fonts-unfonts-core' libqt6widgets6 qt6-qpa-plugins; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
+done
+
+dpkg-deb --extract "$deb" "$scratch/root"
+share=$scratch/root/usr/share
+program=$scratch/root/usr/bin/kodelcalc
+
+step "desktop entry and AppStream metadata"
+desktop-file-validate "$share/applications/$ID.desktop"
+appstreamcli validate --no-net "$share/metainfo/$ID.metainfo.xml"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$ID.desktop")
+[[ -n $wm_class ]] || fail "the desktop entry has no StartupWMClass"
+
+step "lintian"
+# Errors fail the check; warnings and notes are shown.
+status=0
+report=$(lintian --fail-on error --display-level '>=info' "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+((status == 0)) || fail "lintian reports errors"
+
+step "start without a display"
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+status=$?
+set -e
+((status == 2)) || fail "with no display the program ended with $status, not 2"
+[[ $message == "$NO_DISPLAY" ]] || fail "with no display it said: $message"
+
+# The program keeps running while its main window is open; a start that
+# fails (missing library, platform plugin, refused arguments) ends at once.
+step "start offscreen: -platform offscreen, no display"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$program" -platform offscreen >"$scratch/offscreen.log" 2>&1 &
+offscreen=$!
+sleep 2
+if ! kill -0 "$offscreen" 2>/dev/null; then
+  wait "$offscreen" || true
+  fail "offscreen, it ended at once: $(cat "$scratch/offscreen.log")"
+fi
+kill "$offscreen"
+wait "$offscreen" 2>/dev/null || true
+
+step "main window under Xvfb"
+# The packaged icons come first in the theme search, as when installed.
+XDG_DATA_DIRS="$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+  KODELCALC_PROGRAM=$program KODELCALC_TITLE=$TITLE KODELCALC_WM_CLASS=$wm_class \
+  xvfb-run --auto-servernum "$here/check-window.sh"
+step "passed"
