@@ -30,12 +30,14 @@
 
 #include "fuzz/fuzz_input.h"
 #include "report/result_file_writer.h"
+#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
 
-const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
-const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
+using expected::kSaved;
+using expected::kNoResults;
+
 const SaveMoment kMoment{"2008-04-04", "오후 3:04:05"};
 
 // Removes the save folders in `base` of fuzzers that ended without

@@ -84,11 +84,22 @@ inline const Message kTalentRange{"입력된 재능이 올바르지 않습니다
                                   MessageKind::Error};
 inline const Message kNoLevel{"생산레벨이 선택되지 않았습니다.", MessageKind::Error};
 
-// The result file: nothing to save, saved, not saved.
+// The result file: nothing to save, saved, and not saved, with the reason
+// where one is known.
 inline const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
 inline const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 inline const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
                                MessageKind::Error};
+inline const Message kNoWriteAccess{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.", MessageKind::Error};
+inline const Message kDiskFull{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 디스크 공간이 부족합니다.",
+    MessageKind::Error};
+inline const Message kFolderHasTheName{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 같은 이름의 폴더가 있습니다.",
+    MessageKind::Error};
+inline const Message kFolderMissing{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.", MessageKind::Error};
 
 // The main window's unfinished calculators; the about window's links.
 inline const Message kUnderDevelopment{"개발중입니다.", MessageKind::Information};

@@ -150,11 +150,7 @@ TEST_F(ExperienceSaveTest, AFailedSaveSaysSoAndKeepsTheListAsItWas) {
   komi form(fixed_.services);
   FakeView view(form, fixed_.separators);
   view.Click("Command1");
-  view.Click("Command2");
-  const std::vector<Message> shown = view.TakeMessages();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].kind, MessageKind::Error);
-  EXPECT_NE(shown[0], expected::kSaved);
+  Save(view, expected::kFolderHasTheName);
   EXPECT_TRUE(std::filesystem::is_directory(ResultFile()));
   EXPECT_EQ(fixed_.folder.Entries().size(), 1u);
   EXPECT_EQ(view.ListLines(), kHeavenDefaults);

@@ -10,10 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "expected_messages.h"
 #include "temporary_folder.h"
 
 namespace kodelcalc {
 namespace {
+
+using expected::kSaved;
+using expected::kNoResults;
+using expected::kFolderMissing;
+using expected::kFolderHasTheName;
+using expected::kNoWriteAccess;
+using expected::kNotSaved;
 
 using testing::FileBytes;
 using testing::TemporaryFolder;
@@ -21,17 +29,6 @@ using testing::WriteBytes;
 
 const NumberSeparators kKorean{".", ","};
 const std::filesystem::path kName(u8"결과저장.txt");
-const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
-const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
-const Message kFolderMissing{
-    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.", MessageKind::Error};
-const Message kFolderHasTheName{
-    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 같은 이름의 폴더가 있습니다.",
-    MessageKind::Error};
-const Message kNoWriteAccess{
-    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.", MessageKind::Error};
-const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
-                        MessageKind::Error};
 
 SaveMoment April4th() { return SaveMoment{"2008-04-04", "오후 3:04:05"}; }
 

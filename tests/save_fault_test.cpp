@@ -34,24 +34,22 @@
 #include <vector>
 
 #include "report/result_file_writer.h"
+#include "expected_messages.h"
 #include "temporary_folder.h"
 
 namespace kodelcalc {
 namespace {
+
+using expected::kSaved;
+using expected::kNoWriteAccess;
+using expected::kNotSaved;
+using expected::kDiskFull;
 
 using testing::FileBytes;
 using testing::TemporaryFolder;
 
 const NumberSeparators kKorean{".", ","};
 const std::filesystem::path kName(u8"결과저장.txt");
-const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
-const Message kNoWriteAccess{
-    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.", MessageKind::Error};
-const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
-                        MessageKind::Error};
-const Message kDiskFull{
-    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 디스크 공간이 부족합니다.",
-    MessageKind::Error};
 const std::vector<InputEntry> kInputs{{"입력된 체력 :", "1000000"},
                                       {"입력된 마력 :", "1000000"}};
 
