@@ -219,13 +219,16 @@ void Win32FormWindow::Layout(UINT dpi) {
       const auto entryHeight = static_cast<int>(SendMessageW(child.handle, CB_GETITEMHEIGHT, 0, 0));
       SetWindowPos(child.handle, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
                    height + entryHeight * kDroppedEntries, SWP_NOZORDER | SWP_NOACTIVATE);
-      RECT closed;
-      GetWindowRect(child.handle, &closed);
-      const auto field = static_cast<int>(SendMessageW(child.handle, CB_GETITEMHEIGHT,
-                                                       static_cast<WPARAM>(-1), 0));
-      const int adjusted = field + height - static_cast<int>(closed.bottom - closed.top);
-      if (adjusted > 0) {
-        SendMessageW(child.handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), adjusted);
+      // Its selection field is sized until the closed box has its height.
+      auto field = static_cast<int>(
+          SendMessageW(child.handle, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+      for (int attempt = 0; attempt < 4; ++attempt) {
+        RECT closed;
+        GetWindowRect(child.handle, &closed);
+        const int off = height - static_cast<int>(closed.bottom - closed.top);
+        if (off == 0 || field + off <= 0) break;
+        field += off;
+        SendMessageW(child.handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
       }
       continue;
     }
