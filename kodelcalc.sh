@@ -23,7 +23,7 @@ readonly PACKAGES=(
 )
 # The core cross-built for Windows and its tests run under Wine.
 readonly WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
 )
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -94,6 +94,10 @@ TEST_F(LayoutTest, EveryWindowShowsItsControlsInTheirPlaces) {
     HWND handle = window->Handle();
     const UINT dpi = GetDpiForWindow(handle);
     EXPECT_EQ(window->Dpi(), dpi);
+    // The dots per inch the run was set up with.
+    if (const char* setUp = std::getenv("KODELCALC_WINE_DPI")) {
+      EXPECT_EQ(dpi, static_cast<UINT>(std::atoi(setUp)));
+    }
     EXPECT_EQ(TextOf(handle), expected.title);
     const LONG style = GetWindowLongW(handle, GWL_STYLE);
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
