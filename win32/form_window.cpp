@@ -95,10 +95,29 @@ Win32FormWindow::Win32FormWindow(Form& form, HINSTANCE instance,
   int id = kFirstControlId;
   for (const Control* control : CreationOrder(description)) CreateChild(*control, id++);
   Layout(dpi_);
-  const SIZE size = OuterSize(dpi_);
-  SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea(nullptr);
   form.Attach(*this);
+}
+
+void Win32FormWindow::FitClientArea(const POINT* at) {
+  SIZE size = OuterSize(dpi_);
+  const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at == nullptr ? SWP_NOMOVE : 0U);
+  const int left = at != nullptr ? at->x : 0;
+  const int top = at != nullptr ? at->y : 0;
+  SetWindowPos(window_, nullptr, left, top, size.cx, size.cy, flags);
+  // Where the frame the system draws differs from what it said it would
+  // take, the window grows or shrinks until its client area is exact.
+  const FormDescription& description = form_.Description();
+  RECT client;
+  GetClientRect(window_, &client);
+  const LONG wider = Pixels(description.client.width, dpi_) - client.right;
+  const LONG taller = Pixels(description.client.height, dpi_) - client.bottom;
+  if (wider != 0 || taller != 0) {
+    size.cx += wider;
+    size.cy += taller;
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 Win32FormWindow::~Win32FormWindow() {
@@ -502,9 +521,8 @@ LRESULT Win32FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_DPICHANGED: {
       Layout(HIWORD(wParam));
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      const SIZE size = OuterSize(dpi_);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
+      const POINT at{suggested->left, suggested->top};
+      FitClientArea(&at);
       return 0;
     }
     case WM_PRINTCLIENT: {

@@ -76,6 +76,8 @@ class Win32FormWindow : public FormView {
   void Layout(UINT dpi);
   RECT PixelRectOf(const Control& control, UINT dpi) const;
   SIZE OuterSize(UINT dpi) const;
+  // Sizes the window, at `at` or where it is, for its client area at dpi_.
+  void FitClientArea(const POINT* at);
   const ChildWindow* ChildNamed(std::string_view name) const;
   const ChildWindow* ChildWithId(int id) const;
   void OnCommand(int id, WORD code, HWND from);

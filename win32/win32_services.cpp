@@ -7,30 +7,29 @@
 namespace kodelcalc {
 namespace {
 
-std::string LocaleText(LCTYPE item) {
+std::string LocaleText(const wchar_t* locale, LCTYPE item) {
   wchar_t text[32] = {};
-  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, item, text, 32);
+  const int length = GetLocaleInfoEx(locale, item, text, 32);
   return length > 1 ? Narrow(std::wstring_view(text, static_cast<std::size_t>(length - 1)))
                     : std::string();
 }
 
 }  // namespace
 
-NumberSeparators UserSeparators() {
+NumberSeparators UserSeparators(const wchar_t* locale) {
   NumberSeparators separators;
-  if (std::string decimal = LocaleText(LOCALE_SDECIMAL); !decimal.empty()) {
+  if (std::string decimal = LocaleText(locale, LOCALE_SDECIMAL); !decimal.empty()) {
     separators.decimal = decimal;
   }
-  separators.grouping = LocaleText(LOCALE_STHOUSAND);
+  separators.grouping = LocaleText(locale, LOCALE_STHOUSAND);
   return separators;
 }
 
-SaveMoment MomentTexts(const SYSTEMTIME& moment) {
+SaveMoment MomentTexts(const SYSTEMTIME& moment, const wchar_t* locale) {
   wchar_t date[96] = {};
   wchar_t time[96] = {};
-  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &moment, nullptr, date, 96,
-                  nullptr);
-  GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &moment, nullptr, time, 96);
+  GetDateFormatEx(locale, DATE_SHORTDATE, &moment, nullptr, date, 96, nullptr);
+  GetTimeFormatEx(locale, 0, &moment, nullptr, time, 96);
   return SaveMoment{Narrow(date), Narrow(time)};
 }
 
@@ -43,7 +42,7 @@ bool OpenInDefaultBrowser(std::string_view address) {
 
 SystemServices Win32SystemServices() {
   SystemServices services;
-  services.separators = UserSeparators;
+  services.separators = [] { return UserSeparators(); };
   services.now = [] {
     SYSTEMTIME now;
     GetLocalTime(&now);

@@ -6,13 +6,16 @@
 
 namespace kodelcalc {
 
-// The decimal and grouping separators of the user's locale settings, read
-// now: "." and "," on Korean systems.
-NumberSeparators UserSeparators();
+// The decimal and grouping separators of the locale `locale` (the user's
+// settings by default), read now: "." and "," on Korean systems; "," and
+// "." for "de-DE".
+NumberSeparators UserSeparators(const wchar_t* locale = LOCALE_NAME_USER_DEFAULT);
 
-// `moment` in the user's short date and long time forms: on a Korean system
-// "2008-04-04" and "오후 3:04:05".
-SaveMoment MomentTexts(const SYSTEMTIME& moment);
+// `moment` in the short date and long time forms of `locale` (the user's
+// settings by default): on a Korean system "2008-04-04" and "오후 3:04:05";
+// for "en-US" "4/4/2008" and "3:04:05 PM".
+SaveMoment MomentTexts(const SYSTEMTIME& moment,
+                       const wchar_t* locale = LOCALE_NAME_USER_DEFAULT);
 
 // Hands `address` to the shell, which opens it in the default browser; no
 // command line is built. False when the shell could not.

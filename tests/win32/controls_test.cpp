@@ -229,6 +229,20 @@ TEST_F(WindowTest, SavingWritesTheResultFileAndSaysSo) {
             ToCodePage949(text).value_or("(no code page 949)"));
 }
 
+TEST_F(WindowTest, ThePictureShowsTheCharactersPicture) {
+  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  HWND picture = Control("kointro", "Picture1");
+  program_.Pump(100);
+  HDC dc = GetDC(picture);
+  // Inside its sunken border: the sky at the top, the meadow lower down.
+  const COLORREF sky = GetPixel(dc, 10, 10);
+  const COLORREF meadow = GetPixel(dc, 10, 200 * static_cast<int>(program_.Window("kointro")->Dpi()) / 96);
+  ReleaseDC(picture, dc);
+  EXPECT_GT(GetBValue(sky), GetRValue(sky) + 40) << std::hex << sky;
+  EXPECT_GT(GetGValue(meadow), GetRValue(meadow) + 40) << std::hex << meadow;
+  EXPECT_NE(GetWindowLongW(picture, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
 TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   ASSERT_NE(Open("intro", "kointro"), nullptr);
   std::vector<std::string>& opened = program_.fixed.opened;

@@ -219,6 +219,38 @@ TEST_F(LayoutTest, CaptionsAndLabelsFitTheirBoxes) {
   }
 }
 
+TEST_F(LayoutTest, AChangeOfDotsPerInchLaysTheWindowOutAgain) {
+  const ExpectedWindow& expected = ExpectedWindowNamed("koac");
+  Win32FormWindow* window = OpenWindow(expected);
+  ASSERT_NE(window, nullptr);
+  const UINT before = window->Dpi();
+  for (const UINT dpi : {144u, before}) {
+    SCOPED_TRACE(dpi);
+    RECT place;
+    GetWindowRect(window->Handle(), &place);
+    // What Windows sends when the window moves to a screen of another scale.
+    SendMessageW(window->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&place));
+    program_.Pump();
+    EXPECT_EQ(window->Dpi(), dpi);
+    RECT client;
+    GetClientRect(window->Handle(), &client);
+    ExpectScaled(client.right, expected.width, dpi, "the client width");
+    ExpectScaled(client.bottom, expected.height, dpi, "the client height");
+    for (const ExpectedControl& control : expected.controls) {
+      SCOPED_TRACE(control.name);
+      const RECT child = PlaceOf(window->ControlHandle(control.name));
+      ExpectScaled(child.left, control.pixels.left, dpi, "left");
+      ExpectScaled(child.right - child.left, control.pixels.width, dpi, "width");
+      LOGFONTW font = {};
+      GetObjectW(reinterpret_cast<HFONT>(
+                     SendMessageW(window->ControlHandle(control.name), WM_GETFONT, 0, 0)),
+                 sizeof font, &font);
+      EXPECT_EQ(-font.lfHeight, MulDiv(9, static_cast<int>(dpi), 72));
+    }
+  }
+}
+
 TEST_F(LayoutTest, WindowsOpenAtTheirPlacements) {
   const Win32FormWindow* main = program_.Window("Kocalc");
   ASSERT_NE(main, nullptr);
