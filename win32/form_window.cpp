@@ -22,6 +22,10 @@ constexpr DWORD kWindowExStyle = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
 // Control ids start above the dialog manager's own (IDOK, IDCANCEL, ...).
 constexpr int kFirstControlId = 100;
 
+// The system menu's "항상 위에 표시" (stay on top): a command id below the
+// system's own, with its low four bits clear as the system menu wants.
+constexpr UINT kStayOnTopCommand = 0x0010;
+
 // How many entries an opened drop-down list shows before it scrolls.
 constexpr int kDroppedEntries = 12;
 
@@ -96,7 +100,19 @@ Win32FormWindow::Win32FormWindow(Form& form, HINSTANCE instance,
   for (const Control* control : CreationOrder(description)) CreateChild(*control, id++);
   Layout(dpi_);
   FitClientArea(nullptr);
+  // Players keep a window over the game's: unchecked at each opening.
+  HMENU system = GetSystemMenu(window_, FALSE);
+  AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(system, MF_STRING | MF_UNCHECKED, kStayOnTopCommand, L"항상 위에 표시");
   form.Attach(*this);
+}
+
+void Win32FormWindow::ToggleStayOnTop() {
+  const bool onTop = (GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0;
+  SetWindowPos(window_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  CheckMenuItem(GetSystemMenu(window_, FALSE), kStayOnTopCommand,
+                static_cast<UINT>(MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED)));
 }
 
 void Win32FormWindow::FitClientArea(const POINT* at) {
@@ -508,6 +524,12 @@ LRESULT Win32FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_CLOSE:
       if (closed_) closed_(form_);
       return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == kStayOnTopCommand) {
+        ToggleStayOnTop();
+        return 0;
+      }
+      break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();

@@ -24,6 +24,8 @@ void RegisterFormClass(HINSTANCE instance);
 // the creation order of the description (so each input's label is the
 // window just before it), placed in twips, with control ids whose keys are
 // the form names. Clicks and picks go to the form. It is the form's view.
+// Its system menu has the check item "항상 위에 표시", which keeps the window
+// above all others while it is checked.
 class Win32FormWindow : public FormView {
  public:
   // `closed` runs when the window is asked to close, by its close box or by
@@ -84,6 +86,9 @@ class Win32FormWindow : public FormView {
   void Pick(const ChildWindow& combo);
   void UpdateOptionTabStops(const Control& frame);
   void DrawPicture(const DRAWITEMSTRUCT& item) const;
+  // The system menu's "항상 위에 표시": keeps the window above all others, or
+  // no longer, and shows the item's check.
+  void ToggleStayOnTop();
   void UpdateListExtent(HWND list) const;
 
   Form& form_;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "expected_messages.h"
@@ -269,6 +270,59 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   EXPECT_EQ(box.text, expected::kCannotOpenWebPage.text);
   EXPECT_EQ(box.kind, MessageKind::Information);
   EXPECT_NE(program_.Window("kointro"), nullptr);
+}
+
+// The system menu's item "항상 위에 표시" (stay on top), and its check.
+struct StayOnTop {
+  bool checked = false;
+  bool onTop = false;
+  std::string caption;
+};
+
+StayOnTop StayOnTopOf(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  const int count = GetMenuItemCount(menu);
+  StayOnTop found;
+  wchar_t caption[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(count - 1), caption, 64, MF_BYPOSITION);
+  found.caption = Narrow(caption);
+  found.checked = (GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_CHECKED) != 0;
+  found.onTop = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return found;
+}
+
+TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
+  for (const auto& [button, name] : {std::pair{"kocalcac", "koac"}, std::pair{"intro", "kointro"}}) {
+    SCOPED_TRACE(name);
+    Win32FormWindow* window = Open(button, name);
+    ASSERT_NE(window, nullptr);
+    HWND handle = window->Handle();
+    StayOnTop item = StayOnTopOf(handle);
+    EXPECT_EQ(item.caption, "항상 위에 표시");
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+    const UINT command = GetMenuItemID(GetSystemMenu(handle, FALSE),
+                                       GetMenuItemCount(GetSystemMenu(handle, FALSE)) - 1);
+    SendMessageW(handle, WM_SYSCOMMAND, command, 0);  // the item chosen
+    item = StayOnTopOf(handle);
+    EXPECT_TRUE(item.checked);
+    EXPECT_TRUE(item.onTop);
+    EXPECT_FALSE(StayOnTopOf(program_.Window("Kocalc")->Handle()).onTop);
+
+    // A reopened window starts unchecked again.
+    SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    program_.Pump();
+    window = Open(button, name);
+    ASSERT_NE(window, nullptr);
+    item = StayOnTopOf(window->Handle());
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, command, 0);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, command, 0);  // and off again
+    item = StayOnTopOf(window->Handle());
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+  }
 }
 
 TEST_F(WindowTest, TheCloseBoxClosesAndTheProgramEndsWithItsLastWindow) {
