@@ -59,6 +59,11 @@ fi
 settings="${KODELCALC_WINE_DPI:-}/${KODELCALC_WINE_UI_FONT:-}"
 if [[ "$settings" != / && "$(cat "$WINEPREFIX.settings" 2>/dev/null)" != "$settings" ]]; then
   detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+  # Wine draws the frames' buttons with its own Marlett font, which this
+  # Wine looks for only in the prefix.
+  if [[ -f /usr/share/wine/fonts/marlett.ttf ]]; then
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
   if [[ -n "${KODELCALC_WINE_DPI:-}" ]]; then
     detached wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
       /d "$KODELCALC_WINE_DPI" /f

@@ -17,6 +17,9 @@ void Win32WindowSystem::ShowNew(Form& form) {
   Win32FormWindow* window = WindowOf(form);
   if (window == nullptr) return;
   window->Place();
+  // Focus frames and access keys show once the keyboard is used, as in
+  // dialog boxes.
+  SendMessageW(window->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
   ShowWindow(window->Handle(), SW_SHOWNORMAL);
   SetForegroundWindow(window->Handle());
   window->FocusFirstTabStop();
