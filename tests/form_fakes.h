@@ -37,6 +37,9 @@ class FakeView : public FormView {
   // its handler runs.
   void Pick(std::string_view control, std::string_view entry);
   void Select(std::string_view optionButton);  // a click on an option button
+  // Enter in the control `name` (a drop-down list with its list closed),
+  // or in whatever control the test names: the toolkits pass it on alike.
+  void PressEnter(std::string_view control);
 
   // What a user sees.
   std::vector<std::string> Entries(std::string_view control) const;
