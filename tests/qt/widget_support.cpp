@@ -144,6 +144,11 @@ void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(target, key, modifiers);
 }
 
+void Reactivate(QWidget& window) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window did not become active";
+}
+
 QStringList FocusSequence(QWidget& window, int presses) {
   QStringList names;
   window.activateWindow();

@@ -81,6 +81,11 @@ void TypeOver(QComboBox* box, const QString& text);
 void PressKey(QWidget* target, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Activates `window` again and waits until it is active, as the window
+// manager does once a message box it owns has closed (the offscreen
+// platform leaves no window active then).
+void Reactivate(QWidget& window);
+
 // The objectNames of the controls that hold the focus when `window` is
 // activated and then after each of `presses` presses of Tab.
 QStringList FocusSequence(QWidget& window, int presses);
