@@ -38,9 +38,15 @@ struct ShownMessage {
   bool modal = false;              // it blocks the input to the other windows
 };
 
-// Runs `action`; each message box it raises is read and then answered by
-// clicking its button. Returns the boxes in the order they were shown.
-std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action);
+// How a message box is answered: by a click on its button, or by Enter, as
+// the keyboard gives it: the key goes down on the box, and comes up once the
+// box has closed, where the focus is then.
+enum class Answer { Click, Enter };
+
+// Runs `action`; each message box it raises is read and then answered.
+// Returns the boxes in the order they were shown.
+std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action,
+                                         Answer answer = Answer::Click);
 
 // The one box `action` raises; fails the test when it raises none or more.
 ShownMessage OnlyMessage(const std::function<void()>& action);
