@@ -5,7 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <string>
@@ -24,33 +24,45 @@ constexpr std::string_view kClipboardLineEnd = "\n";
 
 }  // namespace
 
-ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
+// Gives every row the width of the widest line. With uniform item sizes the
+// list asks for the size of one row only (which one depends on the Qt
+// version) and gives it to every row.
+class ResultList::RowDelegate : public QStyledItemDelegate {
+ public:
+  explicit RowDelegate(ResultList& list) : QStyledItemDelegate(&list), list_(list) {}
+
+  // The size the row at `index` needs for its own line.
+  QSize NaturalSize(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QSize own = NaturalSize(option, index);
+    return QSize(std::max(own.width(), list_.widest_), own.height());
+  }
+
+ private:
+  const ResultList& list_;
+};
+
+ResultList::ResultList(QWidget* parent) : QListWidget(parent), delegate_(new RowDelegate(*this)) {
   setSortingEnabled(false);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setItemDelegate(delegate_);
   setUniformItemSizes(true);
 }
 
-QSize ResultList::NaturalSize(const QString& line) const {
+void ResultList::AppendLines(const QStringList& lines) {
+  const int first = count();
+  addItems(lines);
+  // The rows are laid out later, once this event is handled.
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  option.text = line;
-  option.features |= QStyleOptionViewItem::HasDisplay;
-  return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
-}
-
-void ResultList::AppendLines(const QStringList& lines) {
-  if (lines.isEmpty()) return;
-  int widest = widest_;
-  for (const QString& line : lines) widest = std::max(widest, NaturalSize(line).width());
-  addItems(lines);
-  // Every row takes the first row's size; keep it as wide as the widest.
-  if (widest != widest_ || item(0)->sizeHint().isEmpty()) {
-    widest_ = widest;
-    item(0)->setSizeHint(QSize(widest_, NaturalSize(item(0)->text()).height()));
+  for (int row = first; row < count(); ++row) {
+    widest_ = std::max(widest_, delegate_->NaturalSize(option, model()->index(row, 0)).width());
   }
 }
-
 QStringList ResultList::Lines() const {
   QStringList lines;
   lines.reserve(count());

@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 #include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +18,9 @@ namespace kodelcalc {
 // context menu ("복사", "모두 복사"), which the right button, the menu key
 // and Shift+F10 open.
 //
-// An append costs the same however long the list is: every row takes the
-// size of the first (uniform item sizes), and that size is kept as wide as
-// the longest line, so the horizontal scroll bar reaches the end of it.
+// An append costs the same however long the list is: every row takes one
+// row's size (uniform item sizes), kept as wide as the longest line, so the
+// horizontal scroll bar reaches the end of it.
 class ResultList : public QListWidget {
   Q_OBJECT
 
@@ -49,10 +48,10 @@ class ResultList : public QListWidget {
   // Where a menu opened from the keyboard goes: below the current line, or
   // at the top of the list.
   QPoint KeyboardMenuPosition() const;
-  // The size a row showing `line` needs.
-  QSize NaturalSize(const QString& line) const;
+  class RowDelegate;
 
-  int widest_ = 0;  // the widest natural row, in pixels
+  RowDelegate* delegate_;
+  int widest_ = 0;  // the width of the widest line's row, in pixels
 };
 
 }  // namespace kodelcalc
