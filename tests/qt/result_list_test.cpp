@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,6 +199,60 @@ TEST_F(ResultListTest, CtrlCCopiesTheSelectedLinesFirstToLast) {
   EXPECT_EQ(data->data("text/plain"), lines.join(kLineEnd).toUtf8());
 }
 
+TEST_F(ResultListTest, AMouseDragSelectsTheLinesItCrosses) {
+  PressThreeTimes();
+  const QPoint from = list_->visualItemRect(list_->item(1)).center();
+  const QPoint to = list_->visualItemRect(list_->item(3)).center();
+  QTest::mousePress(list_->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(list_->viewport(), to);
+  QTest::mouseRelease(list_->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{1, 2, 3}));
+}
+
+// The keys move through a list far longer than its box; only they and the
+// scroll bars scroll it.
+TEST_F(ResultListTest, KeysMoveThroughALongListAndScrollToTheCurrentLine) {
+  for (int press = 0; press < 100; ++press) Click(*window_, "Command1");
+  ASSERT_EQ(list_->count(), 200);
+  QScrollBar* vertical = list_->verticalScrollBar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vertical->maximum() > 0; }));
+  EXPECT_EQ(vertical->value(), 0);
+  const auto rowOnTop = [&] { return list_->indexAt(QPoint(2, 2)).row(); };
+  // The last line shown whole.
+  const auto lastInView = [&] {
+    int last = -1;
+    for (int row = 0; row < list_->count(); ++row) {
+      const QRect line = list_->visualItemRect(list_->item(row));
+      if (line.top() >= 0 && line.bottom() < list_->viewport()->height()) last = row;
+    }
+    return last;
+  };
+
+  ClickRow(0);
+  PressKey(list_, Qt::Key_End);
+  EXPECT_EQ(list_->currentRow(), 199);
+  EXPECT_EQ(vertical->value(), vertical->maximum());
+  EXPECT_EQ(lastInView(), 199);
+
+  PressKey(list_, Qt::Key_Home);
+  EXPECT_EQ(list_->currentRow(), 0);
+  EXPECT_EQ(rowOnTop(), 0);
+
+  const int perPage = lastInView() + 1;
+  PressKey(list_, Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(list_->currentRow(), perPage);
+  std::vector<int> page(static_cast<std::size_t>(perPage + 1));
+  std::iota(page.begin(), page.end(), 0);
+  EXPECT_EQ(SelectedRows(), page);
+  EXPECT_EQ(lastInView(), perPage);
+
+  PressKey(list_, Qt::Key_Up);
+  PressKey(list_, Qt::Key_Up);
+  EXPECT_EQ(list_->currentRow(), perPage - 2);
+  EXPECT_EQ(SelectedRows(), (std::vector<int>{perPage - 2}));
+  EXPECT_EQ(lastInView(), perPage);  // in view already: no scrolling
+}
+
 TEST_F(ResultListTest, WithNothingSelectedCtrlCCopiesNothing) {
   PressThreeTimes();
   list_->setFocus();
@@ -327,6 +382,16 @@ TEST_F(ResultListTest, TheHorizontalScrollBarReachesTheEndOfTheLongestLine) {
   // Every row still has the first row's height.
   EXPECT_EQ(list_->visualItemRect(list_->item(4)).height(),
             list_->visualItemRect(list_->item(0)).height());
+
+  // Left and Right move the lines sideways, as in a list box; the current
+  // line stays.
+  ClickRow(2);
+  const int right = sideways->value();
+  PressKey(list_, Qt::Key_Left);
+  EXPECT_EQ(sideways->value(), right - sideways->singleStep());
+  PressKey(list_, Qt::Key_Right);
+  EXPECT_EQ(sideways->value(), right);
+  EXPECT_EQ(list_->currentRow(), 2);
 }
 
 }  // namespace
