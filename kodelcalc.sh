@@ -5,6 +5,7 @@
 #   ./kodelcalc.sh package  build the release and make the Debian package
 #                           build/release/kodelcalc_<version>_<arch>.deb
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
+#   ./kodelcalc.sh bench    build the optimized benchmarks and run them
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
 #                           core for Windows and run its tests under Wine,
@@ -18,7 +19,7 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
 )
 # The core cross-built for Windows and its tests run under Wine.
@@ -93,6 +94,11 @@ case "${1:-}" in
     install_missing "${ICON_PACKAGES[@]}"
     packaging/make-icons.sh
     ;;
+  bench)
+    install_missing "${PACKAGES[@]}"
+    build bench
+    ./build/bench/benchmarks/list_press_benchmark
+    ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
       "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
@@ -106,7 +112,7 @@ case "${1:-}" in
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|icons|test" >&2
+    echo "usage: $0 run|package|icons|bench|test" >&2
     exit 64
     ;;
 esac
