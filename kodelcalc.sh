@@ -4,13 +4,15 @@
 #   ./kodelcalc.sh run      build and start kodelcalc
 #   ./kodelcalc.sh package  build the release and make the Debian package
 #                           build/release/kodelcalc_<version>_<arch>.deb
+#   ./kodelcalc.sh windows  cross-build the Windows program
+#                           build/windows/kodelcalc.exe and its ZIP
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
 #   ./kodelcalc.sh bench    build the optimized benchmarks and run them
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
-#                           core for Windows and run its tests under Wine,
-#                           and fuzz each fuzz target for a short bounded
-#                           time
+#                           Windows program and run its tests under Wine,
+#                           make and check its ZIP, and fuzz each fuzz
+#                           target for a short bounded time
 set -euo pipefail
 # A failed build inside $(make_deb) stops the script, too.
 shopt -s inherit_errexit
@@ -22,9 +24,13 @@ readonly PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
 )
-# The core cross-built for Windows and its tests run under Wine.
-readonly WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix wine wine64
+# kodelcalc.exe, cross-built for Windows, with its tests (GoogleTest is
+# built from its sources); its ZIP.
+readonly WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
+# The Windows tests under Wine, on a virtual display, and the ZIP's check.
+readonly WINDOWS_TEST_PACKAGES=(
+  wine wine64 fonts-wine fonts-nanum xvfb xauth
+  unzip icoutils python3
 )
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
@@ -85,6 +91,12 @@ case "${1:-}" in
     fi
     exec ./build/release/qt/kodelcalc
     ;;
+  windows)
+    install_missing "${WINDOWS_PACKAGES[@]}"
+    build windows
+    (cd build/windows && LC_ALL=C.UTF-8 cpack -G ZIP >/dev/null)
+    echo "Made build/windows/kodelcalc.exe and its ZIP in build/windows; copy either to Windows"
+    ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     deb=$(make_deb)
@@ -97,22 +109,23 @@ case "${1:-}" in
   bench)
     install_missing "${PACKAGES[@]}"
     build bench
-    ./build/bench/benchmarks/list_press_benchmark
+    ./build/bench/bench/list_press_benchmark
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" \
-      "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
+      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
     ctest --preset ci
     deb=$(make_deb)
     packaging/check-deb.sh "$deb"
-    build windows-core
-    ctest --preset windows-core
+    build windows
+    ctest --preset windows
+    packaging/check-zip.sh build/windows
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|icons|bench|test" >&2
+    echo "usage: $0 run|package|windows|icons|bench|test" >&2
     exit 64
     ;;
 esac

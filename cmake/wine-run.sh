@@ -51,6 +51,31 @@ if ! detached wineboot -i; then
   tail -n 20 "$WINEPREFIX.log" >&2
   exit 2
 fi
+# The prefix's screen settings, once: KODELCALC_WINE_DPI dots per inch, and
+# KODELCALC_WINE_UI_FONT in place of the system's user-interface fonts,
+# which Wine's own lack Hangul in. With either, Wine also draws the window
+# frames itself: on a virtual display there is no window manager, for which
+# Wine would wait two seconds at each window it hides.
+settings="${KODELCALC_WINE_DPI:-}/${KODELCALC_WINE_UI_FONT:-}"
+if [[ "$settings" != / && "$(cat "$WINEPREFIX.settings" 2>/dev/null)" != "$settings" ]]; then
+  detached wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+  # Wine draws the frames' buttons with its own Marlett font, which this
+  # Wine looks for only in the prefix.
+  if [[ -f /usr/share/wine/fonts/marlett.ttf ]]; then
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
+  if [[ -n "${KODELCALC_WINE_DPI:-}" ]]; then
+    detached wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+      /d "$KODELCALC_WINE_DPI" /f
+  fi
+  if [[ -n "${KODELCALC_WINE_UI_FONT:-}" ]]; then
+    for font in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI"; do
+      detached wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" \
+        /d "$KODELCALC_WINE_UI_FONT" /f
+    done
+  fi
+  echo "$settings" >"$WINEPREFIX.settings"
+fi
 exec {lock}>&-
 
 exec wine "$@"

@@ -8,10 +8,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "numeric/calc_outcome.h"
 
 namespace kodelcalc::expected {
+
+// The title of every message box.
+inline constexpr std::string_view kMessageTitle = "코델 종합 계산기";
 
 // Pure HP and MP: the heaven, siege and chronicle experience calculators;
 // the regeneration calculator gives kPureHpNotNumber too.

@@ -143,9 +143,9 @@ TEST(CreationOrder, FollowsTheTabOrderThenTheRest) {
                                            "Text1", "Label2", "Text2", "Label3", "Text3",
                                            "Label4", "Text4", "Label5", "Label6"}));
   EXPECT_EQ(names(koex::kForm),
-            (std::vector<std::string_view>{"Frame1", "op(0)", "Label1", "Text1", "Label2",
-                                           "Text2", "Label3", "Text3", "Command1", "List1",
-                                           "Command2", "op(1)"}));
+            (std::vector<std::string_view>{"Frame1", "op(0)", "op(1)", "Label1", "Text1",
+                                           "Label2", "Text2", "Label3", "Text3", "Command1",
+                                           "List1", "Command2"}));
 }
 
 TEST(InitialText, DefaultNumbersAreWrittenWithTheUsersDecimalSeparator) {

@@ -42,7 +42,14 @@ std::vector<const Control*> CreationOrder(const FormDescription& description) {
     }
   };
   for (const Control* control : focusable) {
-    if (!control->frame.empty()) place(FindControl(description, control->frame));
+    if (!control->frame.empty()) {
+      // A frame and all its option buttons together: one group, which the
+      // keyboard enters at the selected button.
+      place(FindControl(description, control->frame));
+      for (const Control& member : description.controls) {
+        if (member.frame == control->frame) place(&member);
+      }
+    }
     if (!control->namedBy.empty()) place(FindControl(description, control->namedBy));
     place(control);
   }

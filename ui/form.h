@@ -103,8 +103,10 @@ const Control* FindControl(const FormDescription& description,
 // z-order: the controls that take the focus in tab order, each input just
 // after the label that names it (so screen readers find the label as the
 // input's name), and then the controls that take no focus and name nothing.
-// Option buttons follow their frame.
+// A frame comes with all its option buttons, where the first of them is in
+// the tab order.
 //   koac: Label1 Text1 Command1 Command2 List1 Label2 Text2
+//   koex: Frame1 op(0) op(1) Label1 Text1 ... Command2
 std::vector<const Control*> CreationOrder(const FormDescription& description);
 
 // The text a control starts with. A text box's default text that is a

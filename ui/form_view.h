@@ -9,6 +9,9 @@
 
 namespace kodelcalc {
 
+// The program's title, shown in the title bar of every message box.
+inline constexpr std::string_view kProgramTitle = "코델 종합 계산기";
+
 // The window that shows a form, as the form's handlers see it. Each toolkit
 // implements it over its real controls, found by their form names; tests
 // implement it over plain values. Texts are UTF-8.

@@ -30,7 +30,7 @@ const Control kControls[] = {
     {Label,     "Label8",   "(서버 : irc.kodel.example / 채널 : #코델계산기)", {3240, 2160, 4815, 255}},
     {LinkLabel, "Label16",  "제작자 : Nebrix (푸른돌@가람)", {3360, 2640, 3015, 165}, 0, {},
      On(&kointro::Label16_Click), {}, kCharacterPage},
-    {Label,     "Label9",   "제작언어 : C++ (Qt)", {3360, 2880, 2055, 255}},
+    {Label,     "Label9",   "제작언어 : C++", {3360, 2880, 2055, 255}},
     {Label,     "Label10",  "제작시간 : 2시간", {3360, 3120, 2055, 255}},
     {Label,     "Label15",  "버그문의는 블로그(주소클릭)에 방문하셔서 댓글 남겨주세요.",
      {3360, 3360, 5175, 255}},

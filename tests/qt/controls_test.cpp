@@ -249,7 +249,7 @@ TEST_F(DefenseWindowTest, AMessageBoxHasTheIconOfItsKindTheTitleAndOneOkButton) 
   ShownMessage shown = OnlyMessage([&] { Click(*window_, "Command1"); });
   EXPECT_EQ(shown.text, TextOf(expected::kDamageNotNumber));
   EXPECT_EQ(shown.icon, QMessageBox::Information);
-  EXPECT_EQ(shown.title, kProgramTitle);
+  EXPECT_EQ(shown.title, FromUtf8(expected::kMessageTitle));
   EXPECT_EQ(shown.buttons, QStringList{"확인"});
 
   TypeOver(*window_, "Text2", "1000");
@@ -257,7 +257,7 @@ TEST_F(DefenseWindowTest, AMessageBoxHasTheIconOfItsKindTheTitleAndOneOkButton) 
   shown = OnlyMessage([&] { Click(*window_, "Command1"); });
   EXPECT_EQ(shown.text, TextOf(expected::kDefenseRange));
   EXPECT_EQ(shown.icon, QMessageBox::Critical);
-  EXPECT_EQ(shown.title, kProgramTitle);
+  EXPECT_EQ(shown.title, FromUtf8(expected::kMessageTitle));
   EXPECT_TRUE(ListLines(*window_).isEmpty());
 }
 
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, UnfinishedCalculatorsSayTheyAreUnderDevelopment) {
     const ShownMessage shown = OnlyMessage([&] { Click(*main_, name); });
     EXPECT_EQ(shown.text, TextOf(expected::kUnderDevelopment));
     EXPECT_EQ(shown.icon, QMessageBox::Information);
-    EXPECT_EQ(shown.title, kProgramTitle);
+    EXPECT_EQ(shown.title, FromUtf8(expected::kMessageTitle));
     EXPECT_EQ(shown.buttons, QStringList{"확인"});
     Settle();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);

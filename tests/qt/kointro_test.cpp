@@ -148,7 +148,7 @@ TEST_F(AboutWindowTest, AFailedOpeningSaysSoInAMessageBox) {
   const ShownMessage shown = OnlyMessage([&] { ClickLabel(*window_, "Label13"); });
   EXPECT_EQ(shown.text, FromUtf8(expected::kCannotOpenWebPage.text));
   EXPECT_EQ(shown.icon, QMessageBox::Information);
-  EXPECT_EQ(shown.title, kProgramTitle);
+  EXPECT_EQ(shown.title, FromUtf8(expected::kMessageTitle));
   EXPECT_EQ(shown.buttons, QStringList{"확인"});
   Settle();
   EXPECT_EQ(OpenTopLevel("kointro"), window_.data());

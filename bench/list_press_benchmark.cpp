@@ -1,10 +1,10 @@
 // What one press of "계산하기" costs against the lines already in the result
 // list: the press (compute, append two lines), the events it posts (the
 // list's layout and updates) and a paint of the list, on the real Qt window
-// of the defense calculator. The cost
-// should not grow with the list: at 50,000 lines within 2 times its cost at
-// 10. Run it from an optimized build (./kodelcalc.sh bench); it runs on
-// Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// of the defense calculator. The cost should not grow with the list: at
+// 50,000 lines within 2 times its cost at 10. Run it from an optimized build
+// (./kodelcalc.sh bench); it runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

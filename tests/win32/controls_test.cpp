@@ -1,0 +1,351 @@
+// kodelcalc.exe's controls used as a user uses them: typing and clicks,
+// drop-down lists in which only a pick counts, option buttons, a list that
+// never scrolls by itself, message boxes, the result file, the about
+// window's links, the close box and the end of the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "expected_messages.h"
+#include "report/code_page_949.h"
+#include "win32/wide_text.h"
+#include "win32_support.h"
+
+namespace kodelcalc {
+namespace {
+
+using namespace kodelcalc::testing;
+using Lines = std::vector<std::string>;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Opens the window `name` with a click on the main window's `button`.
+  Win32FormWindow* Open(const char* button, const char* name) {
+    // The main window comes forward first, as a click on its title does.
+    SetForegroundWindow(program_.Window("Kocalc")->Handle());
+    program_.Pump();
+    ClickOn(program_, program_.Control("Kocalc", button));
+    program_.PumpUntil([&] { return program_.Window(name) != nullptr; });
+    Win32FormWindow* window = program_.Window(name);
+    EXPECT_NE(window, nullptr) << button << " opened no " << name;
+    return window;
+  }
+
+  HWND Control(const char* window, const char* control) {
+    return program_.Control(window, control);
+  }
+
+  // Opens a drop-down list with a click on its arrow and clicks `entry`.
+  void PickWithMouse(HWND box, std::string_view entry) {
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(box, &info));
+    POINT arrow{(info.rcButton.left + info.rcButton.right) / 2,
+                (info.rcButton.top + info.rcButton.bottom) / 2};
+    ClientToScreen(box, &arrow);
+    ClickAt(program_, arrow);
+    ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+        << "the list did not open";
+    const LRESULT row = SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(Widen(entry).c_str()));
+    ASSERT_GE(row, 0) << "no entry " << entry;
+    RECT item;
+    SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(info.hwndList, &at);
+    ClickAt(program_, at);
+    EXPECT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }))
+        << "the list did not close";
+  }
+
+  // A press of `window`'s Command1 that must be refused: its box's text.
+  std::string PressRefused(const char* window) {
+    const std::size_t before = ListLines(Control(window, "List1")).size();
+    const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control(window, "Command1")); });
+    EXPECT_EQ(ListLines(Control(window, "List1")).size(), before);
+    return box.text;
+  }
+
+  // The lines a press of `window`'s Command1 added; fails on a message.
+  Lines PressAccepted(const char* window) {
+    const Lines before = ListLines(Control(window, "List1"));
+    const std::vector<ShownBox> shown =
+        AnswerBoxes(program_, [&] { ClickOn(program_, Control(window, "Command1")); });
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    const Lines after = ListLines(Control(window, "List1"));
+    return Lines(after.begin() + static_cast<long>(before.size()), after.end());
+  }
+
+  Win32Program program_;
+};
+
+TEST_F(WindowTest, TypedTextAndClicksGiveTheWindowsLines) {
+  ASSERT_NE(Open("kocalcti", "koti"), nullptr);
+  TypeOver(program_, Control("koti", "Text2"), "40");
+  EXPECT_EQ(PressAccepted("koti"),
+            (Lines{"4.5초당 체력회복량 : 6999(.00%)", "풀체까지 걸리는 시간 : 639초"}));
+  TypeOver(program_, Control("koti", "Text1"), "198");
+  TypeOver(program_, Control("koti", "Text2"), "1");
+  EXPECT_EQ(PressRefused("koti"), expected::kNoRecovery.text);
+
+  ASSERT_NE(Open("kocalcsg", "kosg"), nullptr);
+  TypeOver(program_, Control("kosg", "Text3"), "7");
+  TypeOver(program_, Control("kosg", "Text4"), "1");
+  EXPECT_EQ(PressAccepted("kosg"), (Lines{"7초당 1회 발사 기준 획득 경험치",
+                                          "한발당 경험치(발석차/충차) : 5,400,000/10,800,000",
+                                          "1분 동안 획득한 경험치(발석차) : .463억",
+                                          "1분 동안 획득한 경험치(충차) : .926억"}));
+  TypeOver(program_, Control("kosg", "Text1"), "순수");
+  EXPECT_EQ(PressRefused("kosg"), expected::kPureHpNotNumber.text);
+
+  ASSERT_NE(Open("kocalccl", "kocl"), nullptr);
+  EXPECT_EQ(PressAccepted("kocl"), (Lines{"환산된 경험치 :67,500,000,000.000",
+                                          "15번의 풀경 및 3,075,490,544의 잔여 경험치"}));
+}
+
+TEST_F(WindowTest, AMessageBoxHasItsWindowTheTitleTheIconOfItsKindAndOneButton) {
+  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  TypeOver(program_, Control("koac", "Text1"), "300");
+  TypeOver(program_, Control("koac", "Text2"), "abc");
+  ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); });
+  EXPECT_EQ(box.text, expected::kDamageNotNumber.text);
+  EXPECT_EQ(box.kind, MessageKind::Information);
+  EXPECT_FALSE(box.unknownIcon);
+  EXPECT_EQ(box.title, expected::kMessageTitle);
+  EXPECT_EQ(box.buttons.size(), 1u);
+  EXPECT_EQ(box.owner, program_.Window("koac")->Handle());
+
+  TypeOver(program_, Control("koac", "Text2"), "1000");
+  box = OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); });
+  EXPECT_EQ(box.text, expected::kDefenseRange.text);
+  EXPECT_EQ(box.kind, MessageKind::Error);
+  EXPECT_FALSE(box.unknownIcon);
+  EXPECT_TRUE(ListLines(Control("koac", "List1")).empty());
+
+  box = OnlyBox(program_, [&] { ClickOn(program_, program_.Control("Kocalc", "kocalclv")); });
+  EXPECT_EQ(box.text, expected::kUnderDevelopment.text);
+  EXPECT_EQ(box.owner, program_.Window("Kocalc")->Handle());
+}
+
+TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
+  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  HWND list = Control("koac", "List1");
+  for (int press = 0; press < 8; ++press) {
+    SendMessageW(Control("koac", "Command1"), BM_CLICK, 0, 0);
+    program_.Pump();
+  }
+  EXPECT_EQ(ListLines(list).size(), 16u);
+  EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
+  EXPECT_NE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL, 0) << "no scroll bar to reach the rest";
+}
+
+TEST_F(WindowTest, OnlyAPickFromTheListCounts) {
+  ASSERT_NE(Open("kocalcra", "kora"), nullptr);
+  HWND helmet = Control("kora", "Combo1");
+  EXPECT_EQ(TextOf(helmet), "아이템 선택");
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), CB_ERR);
+
+  // An exact entry name typed and confirmed with Enter, or left with Tab,
+  // is no pick.
+  TypeOver(program_, helmet, "강철투구");
+  PressKey(program_, VK_RETURN);
+  PressKey(program_, VK_TAB);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCOUNT, 0, 0), 5);
+  EXPECT_EQ(PressRefused("kora"), expected::kNoHelmet.text);
+
+  // Picks with the mouse and with the arrow keys on the closed box.
+  PickWithMouse(helmet, "세시투구");
+  EXPECT_EQ(TextOf(helmet), "세시투구");
+  HWND right = Control("kora", "Combo2");
+  SetFocus(right);
+  program_.Pump();
+  for (int i = 0; i < 4; ++i) PressKey(program_, VK_DOWN);  // 강철패
+  EXPECT_EQ(TextOf(right), "강철패");
+  EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+  PickWithMouse(Control("kora", "Combo3"), "구리패");
+  EXPECT_EQ(PressAccepted("kora"), (Lines{"해당 아이템의 아이템 내구도 보호율은", "66.000% 입니다."}));
+
+  // Typed over, the box shows the text but the pick stands.
+  TypeOver(program_, helmet, "연홍투구");
+  PressKey(program_, VK_RETURN);
+  EXPECT_EQ(PressAccepted("kora").at(1), "66.000% 입니다.");
+  EXPECT_EQ(TextOf(helmet), "연홍투구");
+}
+
+TEST_F(WindowTest, KeysInTheOpenedListPick) {
+  ASSERT_NE(Open("kocalcsu", "kosu"), nullptr);
+  HWND level = Control("kosu", "Combo1");
+  EXPECT_EQ(TextOf(level), "선택");
+  SetFocus(level);
+  program_.Pump();
+  PressKey(program_, VK_F4);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(level, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  for (int i = 0; i < 4; ++i) PressKey(program_, VK_DOWN);
+  PressKey(program_, VK_RETURN);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(level, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  EXPECT_EQ(TextOf(level), "도제");
+  EXPECT_EQ(PressAccepted("kosu"), (Lines{"강화성공율 : 50% + 강화성공율 수치",
+                                          "내구도감소율(실패시) : 95% - 패널티감소 수치"}));
+}
+
+TEST_F(WindowTest, OptionButtonsAreOneGroupReachedAtTheSelectedOne) {
+  ASSERT_NE(Open("kocalcex", "koex"), nullptr);
+  HWND first = Control("koex", "op(0)");
+  HWND second = Control("koex", "op(1)");
+  EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(GetFocus(), first);
+  PressKey(program_, VK_RIGHT);
+  EXPECT_EQ(GetFocus(), second);
+  EXPECT_EQ(SendMessageW(second, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(PressAccepted("koex"), Lines{"22.00원"});
+  // Tab now comes round to op(1), not op(0).
+  SetFocus(Control("koex", "Command2"));
+  program_.Pump();
+  PressKey(program_, VK_TAB);
+  EXPECT_EQ(GetFocus(), second);
+  ClickOn(program_, first);
+  EXPECT_EQ(PressAccepted("koex"), Lines{"4,545,454.55전"});
+}
+
+TEST_F(WindowTest, SavingWritesTheResultFileAndSaysSo) {
+  ASSERT_NE(Open("kocalcmi", "komi"), nullptr);
+  ClickOn(program_, Control("komi", "Command1"));
+  const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("komi", "Command2")); });
+  EXPECT_EQ(box.text, expected::kSaved.text);
+  EXPECT_EQ(box.kind, MessageKind::Information);
+  const std::string text =
+      "천명 경험치 계산 결과 (2008-04-04 오후 3:04:05)\r\n\r\n"
+      "입력된 체력 :1,000,000\r\n입력된 마력 :1,000,000\r\n\r\n"
+      "1굴 경험치 : 345,600,000\r\n2굴 경험치 : 691,200,000\r\n"
+      "3굴 경험치 : 1,036,800,000\r\n클리어 경험치 : 1,350,000,000\r\n"
+      "총 경험치(휴경 적용시) : 34.236억 (75.708억)\r\n\r\n"
+      "Made by Nebrix (푸른돌@가람)\r\n";
+  EXPECT_EQ(FileBytes(program_.fixed.folder.path() / std::filesystem::path(u8"결과저장.txt")),
+            ToCodePage949(text).value_or("(no code page 949)"));
+}
+
+TEST_F(WindowTest, ThePictureShowsTheCharactersPicture) {
+  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  HWND picture = Control("kointro", "Picture1");
+  program_.Pump(100);
+  HDC dc = GetDC(picture);
+  // Inside its sunken border: the sky at the top, the meadow lower down.
+  const COLORREF sky = GetPixel(dc, 10, 10);
+  const COLORREF meadow = GetPixel(dc, 10, 200 * static_cast<int>(program_.Window("kointro")->Dpi()) / 96);
+  ReleaseDC(picture, dc);
+  EXPECT_GT(GetBValue(sky), GetRValue(sky) + 40) << std::hex << sky;
+  EXPECT_GT(GetGValue(meadow), GetRValue(meadow) + 40) << std::hex << meadow;
+  EXPECT_NE(GetWindowLongW(picture, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
+TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
+  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  std::vector<std::string>& opened = program_.fixed.opened;
+  ClickOn(program_, Control("kointro", "Label17"));
+  EXPECT_EQ(opened, std::vector<std::string>{"https://blog.kodel.example/posts/kodel-calculator-0.2"});
+  ClickOn(program_, Control("kointro", "Label18"));
+  ClickOn(program_, Control("kointro", "Label12"));
+  ClickOn(program_, Control("kointro", "Picture1"));
+  EXPECT_EQ(opened.size(), 1u);
+
+  // The focus starts on the first link; Enter and Space open it, Tab moves on.
+  opened.clear();
+  EXPECT_EQ(GetFocus(), Control("kointro", "Label16"));
+  PressKey(program_, VK_RETURN);
+  PressKey(program_, VK_TAB);
+  PressKey(program_, VK_SPACE);
+  PressKey(program_, 'A');
+  EXPECT_EQ(opened, (std::vector<std::string>{
+                        "https://www.kodel.example/character?server=가람&name=푸른돌",
+                        "https://blog.kodel.example/posts/kodel-calculator-0.2"}));
+
+  program_.fixed.openerSucceeds = false;
+  const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("kointro", "Label4")); });
+  EXPECT_EQ(box.text, expected::kCannotOpenWebPage.text);
+  EXPECT_EQ(box.kind, MessageKind::Information);
+  EXPECT_NE(program_.Window("kointro"), nullptr);
+}
+
+// The system menu's item "항상 위에 표시" (stay on top), and its check.
+struct StayOnTop {
+  bool checked = false;
+  bool onTop = false;
+  std::string caption;
+};
+
+StayOnTop StayOnTopOf(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  const int count = GetMenuItemCount(menu);
+  StayOnTop found;
+  wchar_t caption[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(count - 1), caption, 64, MF_BYPOSITION);
+  found.caption = Narrow(caption);
+  found.checked = (GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_CHECKED) != 0;
+  found.onTop = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  return found;
+}
+
+TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
+  for (const auto& [button, name] : {std::pair{"kocalcac", "koac"}, std::pair{"intro", "kointro"}}) {
+    SCOPED_TRACE(name);
+    Win32FormWindow* window = Open(button, name);
+    ASSERT_NE(window, nullptr);
+    HWND handle = window->Handle();
+    StayOnTop item = StayOnTopOf(handle);
+    EXPECT_EQ(item.caption, "항상 위에 표시");
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+    const UINT command = GetMenuItemID(GetSystemMenu(handle, FALSE),
+                                       GetMenuItemCount(GetSystemMenu(handle, FALSE)) - 1);
+    SendMessageW(handle, WM_SYSCOMMAND, command, 0);  // the item chosen
+    item = StayOnTopOf(handle);
+    EXPECT_TRUE(item.checked);
+    EXPECT_TRUE(item.onTop);
+    EXPECT_FALSE(StayOnTopOf(program_.Window("Kocalc")->Handle()).onTop);
+
+    // A reopened window starts unchecked again.
+    SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    program_.Pump();
+    window = Open(button, name);
+    ASSERT_NE(window, nullptr);
+    item = StayOnTopOf(window->Handle());
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, command, 0);
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, command, 0);  // and off again
+    item = StayOnTopOf(window->Handle());
+    EXPECT_FALSE(item.checked);
+    EXPECT_FALSE(item.onTop);
+  }
+}
+
+TEST_F(WindowTest, TheCloseBoxClosesAndTheProgramEndsWithItsLastWindow) {
+  Win32FormWindow* defense = Open("kocalcac", "koac");
+  ASSERT_NE(defense, nullptr);
+  TypeOver(program_, Control("koac", "Text1"), "50");
+  SendMessageW(defense->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+  program_.Pump();
+  EXPECT_EQ(program_.Window("koac"), nullptr);
+  defense = Open("kocalcac", "koac");
+  ASSERT_NE(defense, nullptr);
+  EXPECT_EQ(TextOf(Control("koac", "Text1")), "-95");
+
+  SendMessageW(program_.Window("Kocalc")->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  program_.Pump();
+  EXPECT_EQ(program_.Window("Kocalc"), nullptr);
+  EXPECT_FALSE(program_.system.QuitAsked());
+  EXPECT_EQ(PressAccepted("koac").size(), 2u);  // still working on its own
+  ClickOn(program_, Control("koac", "Command2"));
+  program_.Pump();
+  EXPECT_EQ(program_.Window("koac"), nullptr);
+  EXPECT_TRUE(program_.system.QuitAsked());
+}
+
+}  // namespace
+}  // namespace kodelcalc

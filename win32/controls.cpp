@@ -1,0 +1,269 @@
+#include "win32/controls.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/caption_wrap.h"
+#include "win32/wide_text.h"
+
+namespace kodelcalc {
+namespace {
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+bool HidesFocus(HWND window) {
+  return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+}
+
+// The em of `font` in pixels: the 9-point font is 12 pixels at 96 dpi.
+int EmPixels(HFONT font) {
+  LOGFONTW logical = {};
+  if (font == nullptr || GetObjectW(font, sizeof logical, &logical) == 0) return 12;
+  return logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
+}
+
+// A link label's state, kept in its window's extra bytes.
+struct Link {
+  HFONT font = nullptr;
+  bool pressed = false;
+};
+
+Link* LinkOf(HWND window) {
+  return reinterpret_cast<Link*>(GetWindowLongPtrW(window, 0));
+}
+
+void PaintLink(HWND window, HDC dc) {
+  RECT client;
+  GetClientRect(window, &client);
+  HWND parent = GetParent(window);
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(window)));
+  FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  const Link* link = LinkOf(window);
+  const HGDIOBJ oldFont = SelectObject(dc, link != nullptr ? link->font : nullptr);
+  SetBkMode(dc, TRANSPARENT);
+  const std::wstring text = WindowText(window);
+  RECT needed = client;
+  constexpr UINT kFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, kFormat | DT_CALCRECT);
+  RECT box = client;
+  const LONG height = needed.bottom - needed.top;
+  if (height > client.bottom - client.top) {
+    // Taller than its box: centred, so the box cuts off the blank space
+    // above and below the letters rather than their feet.
+    box.top = (client.bottom - client.top - height) / 2;
+    box.bottom = box.top + height;
+  }
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kFormat);
+  if (GetFocus() == window && !HidesFocus(window)) {
+    RECT frame = needed;
+    OffsetRect(&frame, 0, box.top - needed.top);
+    IntersectRect(&frame, &frame, &client);
+    DrawFocusRect(dc, &frame);
+  }
+  SelectObject(dc, oldFont);
+}
+
+void Activate(HWND window) {
+  SendMessageW(GetParent(window), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(window), kLinkActivated),
+               reinterpret_cast<LPARAM>(window));
+}
+
+LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE:
+      SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new Link));
+      break;
+    case WM_NCDESTROY:
+      delete LinkOf(window);
+      SetWindowLongPtrW(window, 0, 0);
+      break;
+    case WM_SETFONT:
+      if (Link* link = LinkOf(window)) link->font = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam) != 0) InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(LinkOf(window) != nullptr ? LinkOf(window)->font : nullptr);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      PaintLink(window, dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      PaintLink(window, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETTEXT:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE: {
+      const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+      InvalidateRect(window, nullptr, TRUE);
+      return result;
+    }
+    case WM_GETDLGCODE:
+      // Enter acts on the link instead of going to the window.
+      if (lParam != 0) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key->message == WM_KEYDOWN && key->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
+      }
+      return DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      if ((wParam == VK_RETURN || wParam == VK_SPACE) && (lParam & (1 << 30)) == 0) {
+        Activate(window);
+        return 0;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+      if (Link* link = LinkOf(window)) link->pressed = true;
+      SetCapture(window);
+      return 0;
+    case WM_LBUTTONUP: {
+      Link* link = LinkOf(window);
+      const bool wasPressed = link != nullptr && link->pressed;
+      if (link != nullptr) link->pressed = false;
+      ReleaseCapture();
+      RECT client;
+      GetClientRect(window, &client);
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (wasPressed && PtInRect(&client, at)) Activate(window);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (Link* link = LinkOf(window)) link->pressed = false;
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The theme's state of a push button, or the classic look's flags.
+int ButtonState(HWND button) {
+  const LRESULT state = SendMessageW(button, BM_GETSTATE, 0, 0);
+  if (!IsWindowEnabled(button)) return PBS_DISABLED;
+  if ((state & BST_PUSHED) != 0) return PBS_PRESSED;
+  if ((state & BST_HOT) != 0) return PBS_HOT;
+  if ((GetWindowLongW(button, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0) return PBS_DEFAULTED;
+  return PBS_NORMAL;
+}
+
+void PaintButton(HWND button, HDC dc) {
+  RECT client;
+  GetClientRect(button, &client);
+  const int state = ButtonState(button);
+  RECT content = client;
+  if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
+    if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
+      DrawThemeParentBackground(button, dc, &client);
+    }
+    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &client, nullptr);
+    GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &client, &content);
+    CloseThemeData(theme);
+  } else {
+    DrawFrameControl(dc, &client, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | (state == PBS_PRESSED ? DFCS_PUSHED : 0U));
+    InflateRect(&content, -3, -3);
+    if (state == PBS_PRESSED) OffsetRect(&content, 1, 1);
+  }
+
+  auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+  const HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(state == PBS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  const std::vector<std::string> lines =
+      WrapAtBlanks(Narrow(WindowText(button)), EmPixels(font), content.right - content.left);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  const LONG lineHeight = metrics.tmHeight;
+  const LONG total = lineHeight * static_cast<LONG>(lines.size());
+  RECT line = content;
+  line.top = content.top + (content.bottom - content.top - total) / 2;
+  for (const std::string& text : lines) {
+    line.bottom = line.top + lineHeight;
+    const std::wstring wide = Widen(text);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &line,
+              DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    line.top = line.bottom;
+  }
+  SelectObject(dc, oldFont);
+  if (GetFocus() == button && !HidesFocus(button)) {
+    RECT frame = content;
+    InflateRect(&frame, -1, -1);
+    DrawFocusRect(dc, &frame);
+  }
+}
+
+LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(button, &paint);
+      PaintButton(button, dc);
+      EndPaint(button, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      PaintButton(button, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(button, WrappingButtonProc, 1);
+      break;
+    case WM_SETTEXT:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_UPDATEUISTATE:
+    case BM_SETSTATE:
+    case BM_SETSTYLE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CAPTURECHANGED: {
+      // The button may draw itself on these, outside WM_PAINT; drawing it
+      // again keeps the caption ours.
+      const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+      InvalidateRect(button, nullptr, FALSE);
+      return result;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(button, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RegisterControlClasses(HINSTANCE instance) {
+  WNDCLASSEXW link = {};
+  link.cbSize = sizeof link;
+  link.lpfnWndProc = LinkProc;
+  link.cbWndExtra = sizeof(LONG_PTR);
+  link.hInstance = instance;
+  link.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  link.lpszClassName = kLinkClass;
+  RegisterClassExW(&link);
+}
+
+void WrapCaption(HWND button) { SetWindowSubclass(button, WrappingButtonProc, 1, 0); }
+
+}  // namespace kodelcalc

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+namespace kodelcalc {
+
+// The window class of the link labels: a label that looks like any other
+// (plain text in the window's colours, wrapped within its width, centred
+// vertically when it is taller than its box), takes the focus from Tab but
+// not from a click, draws a focus frame while it has it, and tells its
+// parent kLinkActivated on a left click (pressed and released on it) or on
+// Enter or Space.
+inline constexpr wchar_t kLinkClass[] = L"KodelcalcLink";
+
+// The WM_COMMAND notification code of an activated link label.
+inline constexpr WORD kLinkActivated = 0x4C31;
+
+// Registers the classes above; once per process.
+void RegisterControlClasses(HINSTANCE instance);
+
+// Makes `button` (a push button) paint its caption itself, wrapped onto
+// lines at blanks as WrapAtBlanks breaks it, with the em of its font; its
+// window text, which screen readers read, stays the exact caption. The
+// bevel, focus frame and states are those of the system's theme.
+void WrapCaption(HWND button);
+
+}  // namespace kodelcalc

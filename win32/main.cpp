@@ -1,0 +1,35 @@
+// kodelcalc.exe: the program on the Windows API alone.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <memory>
+
+#include "app/kocalc.h"
+#include "app/window_lifecycle.h"
+#include "win32/controls.h"
+#include "win32/form_window.h"
+#include "win32/win32_services.h"
+#include "win32/win32_window_system.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // The shell, which opens web addresses, wants a single-threaded apartment.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  kodelcalc::RegisterControlClasses(instance);
+  kodelcalc::RegisterFormClass(instance);
+
+  int exitCode = 0;
+  {
+    const kodelcalc::SystemServices services = kodelcalc::Win32SystemServices();
+    kodelcalc::Win32WindowSystem system(instance);
+    kodelcalc::WindowLifecycle windows(system, services);
+    system.OnClosed([&windows](kodelcalc::Form& form) { windows.CloseWindow(form); });
+    windows.Open(std::make_unique<kodelcalc::Kocalc>(windows));
+    exitCode = system.Run();
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return exitCode;
+}

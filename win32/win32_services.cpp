@@ -1,0 +1,56 @@
+#include "win32/win32_services.h"
+
+#include <shellapi.h>
+
+#include "win32/wide_text.h"
+
+namespace kodelcalc {
+namespace {
+
+std::string LocaleText(const wchar_t* locale, LCTYPE item) {
+  wchar_t text[32] = {};
+  const int length = GetLocaleInfoEx(locale, item, text, 32);
+  return length > 1 ? Narrow(std::wstring_view(text, static_cast<std::size_t>(length - 1)))
+                    : std::string();
+}
+
+}  // namespace
+
+NumberSeparators UserSeparators(const wchar_t* locale) {
+  NumberSeparators separators;
+  if (std::string decimal = LocaleText(locale, LOCALE_SDECIMAL); !decimal.empty()) {
+    separators.decimal = decimal;
+  }
+  separators.grouping = LocaleText(locale, LOCALE_STHOUSAND);
+  return separators;
+}
+
+SaveMoment MomentTexts(const SYSTEMTIME& moment, const wchar_t* locale) {
+  wchar_t date[96] = {};
+  wchar_t time[96] = {};
+  GetDateFormatEx(locale, DATE_SHORTDATE, &moment, nullptr, date, 96, nullptr);
+  GetTimeFormatEx(locale, 0, &moment, nullptr, time, 96);
+  return SaveMoment{Narrow(date), Narrow(time)};
+}
+
+bool OpenInDefaultBrowser(std::string_view address) {
+  const HINSTANCE result = ShellExecuteW(nullptr, L"open", Widen(address).c_str(), nullptr,
+                                         nullptr, SW_SHOWNORMAL);
+  // Values above 32 mean success.
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+SystemServices Win32SystemServices() {
+  SystemServices services;
+  services.separators = [] { return UserSeparators(); };
+  services.now = [] {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return MomentTexts(now);
+  };
+  services.resultFolder = ".";
+  services.openWebAddress = OpenInDefaultBrowser;
+  return services;
+}
+
+}  // namespace kodelcalc
