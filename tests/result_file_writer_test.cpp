@@ -12,6 +12,7 @@
 
 #include "expected_messages.h"
 #include "temporary_folder.h"
+#include "test_printers.h"
 
 namespace kodelcalc {
 namespace {

@@ -36,6 +36,7 @@
 #include "report/result_file_writer.h"
 #include "expected_messages.h"
 #include "temporary_folder.h"
+#include "test_printers.h"
 
 namespace kodelcalc {
 namespace {
