@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -88,7 +88,8 @@ void ResultList::rowsInserted(const QModelIndex& parent, int start, int end) {
     viewport()->update();  // every row got wider
     return;
   }
-  const QRect added = visualRect(model()->index(start, 0)).united(visualRect(model()->index(end, 0)));
+  const QRect added =
+      visualRect(model()->index(start, 0)).united(visualRect(model()->index(end, 0)));
   if (added.intersects(viewport()->rect())) viewport()->update(added);
 }
 
@@ -97,6 +98,8 @@ void ResultList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int 
   scheduleDelayedItemsLayout();
 }
 
+// Not QListView's either: there is nothing to lay out, only the scroll bars
+// to set.
 void ResultList::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
 
 void ResultList::updateGeometries() {
@@ -240,11 +243,11 @@ void ResultList::paintEvent(QPaintEvent* event) {
     option.state.setFlag(QStyle::State_MouseOver, index == hover);
     option.palette.setCurrentColorGroup(
         (state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled);
-    QStyle::State withoutSelection = option.state;
-    withoutSelection &= ~QStyle::State_Selected;
-    std::swap(option.state, withoutSelection);
+    // The row's background without the selection, which the delegate paints.
+    const QStyle::State itemState = option.state;
+    option.state &= ~QStyle::State_Selected;
     style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
-    std::swap(option.state, withoutSelection);
+    option.state = itemState;
     itemDelegate()->paint(&painter, option, index);
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The messages that the calculators, the result file writer and the windows
-// give, as the
-// tests and fuzz targets expect them: each text and its kind written once.
+// give, as the tests and fuzz targets expect them: each text and its kind
+// written once.
 // They are written out here, not taken from calc/ or report/, so that a word
 // changed there fails the tests.
 

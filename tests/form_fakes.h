@@ -37,8 +37,8 @@ class FakeView : public FormView {
   // its handler runs.
   void Pick(std::string_view control, std::string_view entry);
   void Select(std::string_view optionButton);  // a click on an option button
-  // Enter in the control `name` (a drop-down list with its list closed),
-  // or in whatever control the test names: the toolkits pass it on alike.
+  // Enter in `control`, as the toolkits pass it on: in a text box, in a
+  // drop-down list whose list is closed, or anywhere the test names.
   void PressEnter(std::string_view control);
 
   // What a user sees.
