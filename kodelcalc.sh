@@ -7,6 +7,7 @@
 #   ./kodelcalc.sh windows  cross-build the Windows program
 #                           build/windows/kodelcalc.exe and its ZIP
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
+#   ./kodelcalc.sh bench    build the optimized benchmarks and run them
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
 #                           Windows program and run its tests under Wine,
@@ -20,7 +21,7 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum
 )
 # kodelcalc.exe, cross-built for Windows, with its tests (GoogleTest is
@@ -105,6 +106,11 @@ case "${1:-}" in
     install_missing "${ICON_PACKAGES[@]}"
     packaging/make-icons.sh
     ;;
+  bench)
+    install_missing "${PACKAGES[@]}"
+    build bench
+    ./build/bench/bench/list_press_benchmark
+    ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
       "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
@@ -119,7 +125,7 @@ case "${1:-}" in
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|windows|icons|test" >&2
+    echo "usage: $0 run|package|windows|icons|bench|test" >&2
     exit 64
     ;;
 esac

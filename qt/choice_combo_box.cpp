@@ -1,5 +1,6 @@
 #include "qt/choice_combo_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kodelcalc {
@@ -26,6 +27,17 @@ void ChoiceComboBox::AddEntries(const QStringList& entries) {
     setCurrentIndex(-1);
     setEditText(shown);
   }
+}
+
+// The opened list takes the keys itself, so Enter comes here only while it
+// is closed: from the box, or passed on by its text field, which ignores it.
+void ChoiceComboBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit enterPressed();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
 }
 
 }  // namespace kodelcalc

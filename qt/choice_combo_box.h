@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
+
 namespace kodelcalc {
 
 // An editable drop-down list in which only an entry picked from the list is
@@ -14,6 +16,8 @@ namespace kodelcalc {
 // A plain editable QComboBox also takes a typed entry name as a pick when
 // Return is pressed or the text field loses the focus, and its completer can
 // pick too; here neither happens, and typed text is never inserted.
+// Enter or keypad Enter on the closed box emits `enterPressed` instead, and
+// nothing else; with the list open it picks the highlighted entry.
 //   Typing "강철투구", then Return or Tab -> no `activated`, no current entry.
 //   Down on a box with no current entry -> the first entry, `activated`.
 class ChoiceComboBox : public QComboBox {
@@ -27,6 +31,13 @@ class ChoiceComboBox : public QComboBox {
   // shows, and a box with no current entry keeps none (QComboBox would make
   // the first entry of an empty list current).
   void AddEntries(const QStringList& entries);
+
+ signals:
+  // Enter or keypad Enter while the list is closed.
+  void enterPressed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kodelcalc

@@ -1,11 +1,11 @@
 #include "qt/form_window.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,9 +18,12 @@
 #include "qt/link_label.h"
 #include "qt/message_box.h"
 #include "qt/qt_text.h"
+#include "qt/result_list.h"
+#include "qt/single_line_validator.h"
 #include "qt/window_frame.h"
 #include "qt/wrapping_button.h"
 #include "ui/kointro.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace kodelcalc {
@@ -127,9 +130,13 @@ QWidget* FormWindow::Build(const Control& control) {
       return link;
     }
     case ControlKind::TextBox: {
-      auto* box = new QLineEdit(text, parent);
+      auto* box = new QLineEdit(parent);
+      box->setValidator(new SingleLineValidator(box));
+      box->setText(text);
       box->setGeometry(pixels);
       box->setTextMargins(0, 0, 0, 0);
+      connect(box, &QLineEdit::returnPressed, this,
+              [this, &control] { form_.EnterPressed(control); });
       return box;
     }
     case ControlKind::Button: {
@@ -140,16 +147,17 @@ QWidget* FormWindow::Build(const Control& control) {
       return button;
     }
     case ControlKind::ListBox: {
-      auto* list = new QListWidget(parent);
+      auto* list = new ResultList(parent);
       list->setGeometry(pixels);
-      list->setSortingEnabled(false);
-      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       return list;
     }
     case ControlKind::ComboBox: {
       auto* box = new ChoiceComboBox(text, parent);
+      box->setValidator(new SingleLineValidator(box));
       box->setGeometry(pixels);
       connect(box, &QComboBox::activated, this, [this, &control] { form_.Click(control); });
+      connect(box, &ChoiceComboBox::enterPressed, this,
+              [this, &control] { form_.EnterPressed(control); });
       return box;
     }
     case ControlKind::Frame: {
@@ -190,17 +198,58 @@ void FormWindow::Place() {
       setGeometry(QRect(QPoint(TwipsToPixels(description.fixedAt.left),
                                TwipsToPixels(description.fixedAt.top)),
                         size()));
-      return;
+      break;
     case Placement::CentredOnScreen: {
       const QScreen* screen = QGuiApplication::primaryScreen();
       if (screen == nullptr) return;
       setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                       screen->availableGeometry()));
-      return;
+      break;
     }
     case Placement::SystemDefault:
       return;
   }
+  fitPending_ = true;
+}
+
+QRect FormWindow::FrameOrEstimate() const {
+  const QRect frame = frameGeometry();
+  if (frame != geometry()) return frame;
+  // No frame known yet: a title bar and borders as the style draws them.
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return frame.adjusted(-border, -border - title, border, border);
+}
+
+void FormWindow::FitOnItsScreen() {
+  const bool frameKnown = frameGeometry() != geometry();
+  const QRect frame = FrameOrEstimate();
+  const QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  const ScreenRect fitted =
+      FitOnScreen(ScreenRect{frame.left(), frame.top(), frame.width(), frame.height()},
+                  ScreenRect{area.left(), area.top(), area.width(), area.height()});
+  const QPoint shift = QPoint(fitted.left, fitted.top) - frame.topLeft();
+  if (!shift.isNull()) setGeometry(geometry().translated(shift));
+  // Fitted with an estimate of the frame: again once the real one is known.
+  fitPending_ = !frameKnown;
+}
+
+bool FormWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+      if (fitPending_) FitOnItsScreen();
+      break;
+    case QEvent::Move:
+      if (fitPending_ && isVisible() && frameGeometry() != geometry()) FitOnItsScreen();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 std::string FormWindow::Text(std::string_view control) const {
@@ -224,16 +273,16 @@ void FormWindow::AddEntries(std::string_view control,
 
 void FormWindow::AppendLines(std::string_view control,
                              std::span<const std::string> lines) {
-  auto* list = qobject_cast<QListWidget*>(ControlNamed(control));
-  if (list == nullptr) return;
-  for (const std::string& line : lines) list->addItem(FromUtf8(line));
+  if (auto* list = qobject_cast<ResultList*>(ControlNamed(control))) {
+    list->AppendLines(FromUtf8(lines));
+  }
 }
 
 std::vector<std::string> FormWindow::Lines(std::string_view control) const {
   std::vector<std::string> lines;
-  auto* list = qobject_cast<QListWidget*>(ControlNamed(control));
+  auto* list = qobject_cast<ResultList*>(ControlNamed(control));
   if (list == nullptr) return lines;
-  for (int row = 0; row < list->count(); ++row) lines.push_back(ToUtf8(list->item(row)->text()));
+  for (const QString& line : list->Lines()) lines.push_back(ToUtf8(line));
   return lines;
 }
 

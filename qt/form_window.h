@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "ui/form.h"
 
 class QCloseEvent;
+class QEvent;
 
 namespace kodelcalc {
 
@@ -31,7 +33,10 @@ class FormWindow : public QWidget, public FormView {
   // Keeps `form` until this window is destroyed.
   void Adopt(std::unique_ptr<Form> form) { owned_ = std::move(form); }
 
-  // Puts the window, not yet shown, at its form's placement.
+  // Puts the window, not yet shown, at its form's placement. Once shown,
+  // a window whose frame would lie partly off its screen's available area
+  // is moved just enough to lie inside it (FitOnScreen); placements that fit
+  // stay as they are.
   void Place();
 
   std::string Text(std::string_view control) const override;
@@ -46,15 +51,21 @@ class FormWindow : public QWidget, public FormView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QWidget* Build(const Control& control);
+  // The frame's geometry, or an estimate while the window system has not
+  // told its size, as before the window is first shown under X11.
+  QRect FrameOrEstimate() const;
+  void FitOnItsScreen();
   QWidget* ControlNamed(std::string_view name) const;
 
   Form& form_;
   std::function<void(Form&)> closed_;
   std::unique_ptr<Form> owned_;
   std::map<std::string, QWidget*, std::less<>> controls_;
+  bool fitPending_ = false;  // placed, and not yet fitted with its real frame
 };
 
 }  // namespace kodelcalc

@@ -1,6 +1,7 @@
 #include "report/result_file_writer.h"
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "report/code_page_949.h"
@@ -11,8 +12,21 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The message of a save that failed, with its reason when one is known.
-Message NotSaved(std::optional<ReplaceOutcome> outcome) {
+// The folder as a failure message names it: absolute, without "." or ".."
+// steps and without a separator at the end, in UTF-8.
+std::string FolderShown(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::path shown = std::filesystem::absolute(folder, error);
+  if (error) shown = folder;
+  shown = shown.lexically_normal();
+  if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
+  const std::u8string text = shown.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The message of a save in `folder` that failed: the reason when one is
+// known, and on a second line the folder.
+Message NotSaved(std::optional<ReplaceOutcome> outcome, const std::filesystem::path& folder) {
   std::string text = "결과를 '결과저장.txt' 로 저장하지 못했습니다.";
   switch (outcome.value_or(ReplaceOutcome::OtherFailure)) {
     case ReplaceOutcome::NoWriteAccess:
@@ -31,6 +45,7 @@ Message NotSaved(std::optional<ReplaceOutcome> outcome) {
     case ReplaceOutcome::OtherFailure:
       break;
   }
+  text += "\n폴더: " + FolderShown(folder);
   return Message{text, MessageKind::Error};
 }
 
@@ -70,9 +85,9 @@ Message ResultFileWriter::SaveResults(
   const std::filesystem::path file =
       folder_ / std::filesystem::path(kResultFileName);
   const std::optional<std::string> bytes = ToCodePage949(text);
-  if (!bytes) return NotSaved(std::nullopt);
+  if (!bytes) return NotSaved(std::nullopt, folder_);
   const ReplaceOutcome outcome = ReplaceFileContent(file, *bytes);
-  if (outcome != ReplaceOutcome::Replaced) return NotSaved(outcome);
+  if (outcome != ReplaceOutcome::Replaced) return NotSaved(outcome, folder_);
   return Message{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 }
 

@@ -60,7 +60,10 @@ class ResultFileWriter {
   //   "디스크 공간이 부족합니다."    the disk is full
   //   "같은 이름의 폴더가 있습니다." a folder has the file's name
   //   "저장할 폴더가 없습니다."      the folder is gone
-  // and an earlier file keeps its content byte for byte.
+  // and, on a second line, "폴더: " and the folder of the save as an absolute
+  // path, so a save from "." in /home/user that may not write gives
+  //   "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.\n폴더: /home/user";
+  // an earlier file keeps its content byte for byte.
   Message SaveResults(std::string_view titlePrefix,
                       const std::vector<InputEntry>& inputs,
                       const std::vector<std::string>& resultLines) const;

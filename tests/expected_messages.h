@@ -6,6 +6,8 @@
 // They are written out here, not taken from calc/ or report/, so that a word
 // changed there fails the tests.
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "numeric/calc_outcome.h"
@@ -89,8 +91,8 @@ inline const Message kTalentRange{"입력된 재능이 올바르지 않습니다
                                   MessageKind::Error};
 inline const Message kNoLevel{"생산레벨이 선택되지 않았습니다.", MessageKind::Error};
 
-// The result file: nothing to save, saved, and not saved, with the reason
-// where one is known.
+// The result file: nothing to save, saved, and the first line of a save
+// that failed, with the reason where one is known.
 inline const Message kNoResults{"출력된 결과가 존재하지 않습니다.", MessageKind::Error};
 inline const Message kSaved{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 inline const Message kNotSaved{"결과를 '결과저장.txt' 로 저장하지 못했습니다.",
@@ -105,6 +107,15 @@ inline const Message kFolderHasTheName{
     MessageKind::Error};
 inline const Message kFolderMissing{
     "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.", MessageKind::Error};
+
+// A failed save's whole message: one of the five above as its first line,
+// and on a second line the folder the save was tried in, which the tests
+// give as an absolute path without "." or ".." steps.
+inline Message NotSavedIn(const Message& firstLine, const std::filesystem::path& folder) {
+  const std::u8string where = folder.u8string();
+  return Message{firstLine.text + "\n폴더: " + std::string(where.begin(), where.end()),
+                 firstLine.kind};
+}
 
 // The main window's unfinished calculators; the about window's links.
 inline const Message kUnderDevelopment{"개발중입니다.", MessageKind::Information};

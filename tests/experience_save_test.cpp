@@ -150,7 +150,7 @@ TEST_F(ExperienceSaveTest, AFailedSaveSaysSoAndKeepsTheListAsItWas) {
   komi form(fixed_.services);
   FakeView view(form, fixed_.separators);
   view.Click("Command1");
-  Save(view, expected::kFolderHasTheName);
+  Save(view, expected::NotSavedIn(expected::kFolderHasTheName, fixed_.folder.path()));
   EXPECT_TRUE(std::filesystem::is_directory(ResultFile()));
   EXPECT_EQ(fixed_.folder.Entries().size(), 1u);
   EXPECT_EQ(view.ListLines(), kHeavenDefaults);

@@ -75,6 +75,15 @@ void FakeView::Select(std::string_view optionButton) {
   form_.Click(button);
 }
 
+void FakeView::PressEnter(std::string_view control) {
+  const Control* found = FindControl(form_.Description(), control);
+  if (found == nullptr) {
+    ADD_FAILURE() << form_.Description().name << " has no control " << control;
+    return;
+  }
+  form_.EnterPressed(*found);
+}
+
 std::vector<std::string> FakeView::Entries(std::string_view control) const {
   const auto found = entries_.find(control);
   return found == entries_.end() ? std::vector<std::string>{} : found->second;

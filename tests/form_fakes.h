@@ -37,6 +37,9 @@ class FakeView : public FormView {
   // its handler runs.
   void Pick(std::string_view control, std::string_view entry);
   void Select(std::string_view optionButton);  // a click on an option button
+  // Enter in `control`, as the toolkits pass it on: in a text box, in a
+  // drop-down list whose list is closed, or anywhere the test names.
+  void PressEnter(std::string_view control);
 
   // What a user sees.
   std::vector<std::string> Entries(std::string_view control) const;

@@ -23,6 +23,7 @@ using expected::kFolderMissing;
 using expected::kFolderHasTheName;
 using expected::kNoWriteAccess;
 using expected::kNotSaved;
+using expected::NotSavedIn;
 
 using testing::FileBytes;
 using testing::TemporaryFolder;
@@ -273,13 +274,36 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
     const std::filesystem::path saveFolder = c.make(folder.path());
     const std::vector<std::string> before = Contents(folder);
     const ResultFileWriter writer(saveFolder, April4th, kKorean);
-    EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults), c.message);
+    EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults),
+              NotSavedIn(c.message, saveFolder));
     EXPECT_EQ(Contents(folder), before);
     // Windows removes no read-only file with its folder.
     if (std::filesystem::is_regular_file(folder.path() / kName)) {
       std::filesystem::permissions(folder.path() / kName, std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add);
     }
+  }
+}
+
+// The second line names the folder as an absolute path, also when the
+// folder was given relative to the working folder, as the program gives ".".
+TEST(SaveResults, AFailureNamesTheFolderAsAnAbsolutePath) {
+  const std::filesystem::path working = std::filesystem::current_path();
+  const std::filesystem::path missing(u8"kodelcalc-없는-폴더");
+  ASSERT_FALSE(std::filesystem::exists(working / missing));
+  const struct {
+    const char* name;
+    std::filesystem::path given;
+  } cases[] = {
+      {"relative", missing},
+      {"with . and .. steps", std::filesystem::path(".") / "sub" / ".." / missing / "."},
+      {"absolute with a separator at the end", working / missing / ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ResultFileWriter writer(c.given, April4th, kKorean);
+    EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults),
+              NotSavedIn(kFolderMissing, working / missing));
   }
 }
 

@@ -45,6 +45,7 @@ using expected::kSaved;
 using expected::kNoWriteAccess;
 using expected::kNotSaved;
 using expected::kDiskFull;
+using expected::NotSavedIn;
 
 using testing::FileBytes;
 using testing::TemporaryFolder;
@@ -233,7 +234,7 @@ TEST(SaveFaults, FolderRefusingNewFilesTakesNoNewFile) {
     if (!locked.active()) GTEST_SKIP() << locked.reason();
     message = SaveLines(folder.path(), 3);
   }
-  EXPECT_EQ(message, kNoWriteAccess);
+  EXPECT_EQ(message, NotSavedIn(kNoWriteAccess, folder.path()));
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{});
 }
 
@@ -269,7 +270,7 @@ TEST(SaveFaults, FailingRewriteInAFolderRefusingNewFilesPutsTheFileBack) {
     ASSERT_TRUE(limit.active());
     message = SaveLines(folder.path(), 10);
   }
-  EXPECT_EQ(message, kNotSaved);
+  EXPECT_EQ(message, NotSavedIn(kNotSaved, folder.path()));
   EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
 }
@@ -287,7 +288,7 @@ TEST(SaveFaults, ReadOnlyFileSystemKeepsTheEarlierFile) {
     if (mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
       return "skip: cannot make the tmpfs read-only: " + std::string(strerror(errno));
     }
-    return Differences(SaveLines(disk, 3), kNoWriteAccess, disk, earlier);
+    return Differences(SaveLines(disk, 3), NotSavedIn(kNoWriteAccess, disk), disk, earlier);
   }));
 }
 
@@ -305,7 +306,7 @@ TEST(SaveFaults, ReadOnlyFileIsKept) {
     if (!locked.active()) GTEST_SKIP() << locked.reason();
     message = SaveLines(folder.path(), 3);
   }
-  EXPECT_EQ(message, kNoWriteAccess);
+  EXPECT_EQ(message, NotSavedIn(kNoWriteAccess, folder.path()));
   EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
   EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
 }
@@ -321,7 +322,8 @@ TEST(SaveFaults, FullDiskKeepsTheEarlierFileAndFreesItsSpace) {
     }
     if (SaveLines(disk, 5) != kSaved) return "the first save failed\n";
     const std::string earlier = FileBytes(disk / kName);
-    std::string failures = Differences(SaveLines(disk, 10000), kDiskFull, disk, earlier);
+    std::string failures =
+        Differences(SaveLines(disk, 10000), NotSavedIn(kDiskFull, disk), disk, earlier);
     // The failed save gave its space back: a small save fits again.
     if (SaveLines(disk, 6) != kSaved) failures += "a later small save failed\n";
     return failures;
@@ -567,7 +569,8 @@ TEST(SaveFaults, SecondUserCannotWriteAnotherUsersPrivateFile) {
   ASSERT_EQ(chmod(folder.path().c_str(), 01777), 0);
   const ChildReport report = RunInChild([&]() -> std::string {
     if (std::string why = BecomeSecondUser(); !why.empty()) return why;
-    return Differences(SaveLines(folder.path(), 3), kNoWriteAccess, folder.path(), earlier);
+    return Differences(SaveLines(folder.path(), 3), NotSavedIn(kNoWriteAccess, folder.path()),
+                       folder.path(), earlier);
   });
   ExpectChildHeld(report);
 }

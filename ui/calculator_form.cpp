@@ -7,6 +7,11 @@
 
 namespace kodelcalc {
 
+void CalculatorForm::EnterPressed(const Control& control) {
+  if (control.kind != ControlKind::TextBox && control.kind != ControlKind::ComboBox) return;
+  if (const Control* compute = FindControl(Description(), "Command1")) Click(*compute);
+}
+
 void CalculatorForm::Present(const CalcOutcome& outcome) {
   if (outcome.IsMessage()) {
     View().ShowMessage(outcome.message());

@@ -20,6 +20,10 @@ class CalculatorForm : public Form {
   // The close button's click: closes the window, as its close box does.
   void Close() { View().Close(); }
 
+  // Enter in a text box or a closed drop-down list does what a click on
+  // "계산하기" does, once; anywhere else it does nothing here.
+  void EnterPressed(const Control& control) override;
+
  protected:
   // Shows a message outcome in a modal box and changes nothing else, or
   // appends the outcome's lines to List1 and shows nothing.

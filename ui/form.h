@@ -141,6 +141,10 @@ class Form {
     if (control.onClick != nullptr) (this->*control.onClick)();
   }
 
+  // Enter or keypad Enter in `control`: a text box, or a drop-down list
+  // whose list is closed. Does nothing unless the window gives Enter a use.
+  virtual void EnterPressed([[maybe_unused]] const Control& control) {}
+
  protected:
   FormView& View() const { return *view_; }
   NumberSeparators Separators() const { return services_.separators(); }

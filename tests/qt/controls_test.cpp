@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "expected_messages.h"
 #include "qt/message_box.h"
@@ -121,11 +122,17 @@ TEST_F(ProtectionWindowTest, KeysInTheOpenedListPick) {
 TEST_F(ProtectionWindowTest, TypedNamesAreNoChoiceEvenWithReturnOrTab) {
   QComboBox* helmet = Combo("Combo1");
   // An exact entry name typed and confirmed with Return or Enter: a plain
-  // editable combo box would take it as a pick.
+  // editable combo box would take it as a pick. Here Enter computes, and
+  // the press finds no helmet chosen, once per Enter.
   TypeOver(helmet, "강철투구");
-  PressKey(helmet, Qt::Key_Return);
-  PressKey(helmet, Qt::Key_Enter, Qt::KeypadModifier);
-  PressKey(helmet->lineEdit(), Qt::Key_Return);  // straight to the text field
+  for (const auto& [target, key, modifiers] :
+       {std::tuple<QWidget*, Qt::Key, Qt::KeyboardModifiers>{helmet, Qt::Key_Return, {}},
+        {helmet, Qt::Key_Enter, Qt::KeypadModifier},
+        {helmet->lineEdit(), Qt::Key_Return, {}}}) {  // straight to the text field
+    const ShownMessage shown = OnlyMessage([&] { PressKey(target, key, modifiers); });
+    EXPECT_EQ(shown.text, TextOf(expected::kNoHelmet));
+  }
+  Reactivate(*window_);
   EXPECT_EQ(helmet->currentText(), "강철투구");
   EXPECT_EQ(helmet->currentIndex(), -1);
   EXPECT_EQ(helmet->count(), 5);  // nothing inserted
@@ -135,7 +142,8 @@ TEST_F(ProtectionWindowTest, TypedNamesAreNoChoiceEvenWithReturnOrTab) {
   EXPECT_EQ(helmet->currentIndex(), -1);
   // A beginning of a name is not completed.
   TypeOver(Combo("Combo2"), "금");
-  PressKey(Combo("Combo2"), Qt::Key_Return);
+  EXPECT_EQ(OnlyMessage([&] { PressKey(Combo("Combo2"), Qt::Key_Return); }).text,
+            TextOf(expected::kNoHelmet));
   EXPECT_EQ(Combo("Combo2")->currentText(), "금");
   EXPECT_EQ(Combo("Combo2")->currentIndex(), -1);
   EXPECT_EQ(PressRefused(), TextOf(expected::kNoHelmet));
@@ -152,7 +160,9 @@ TEST_F(ProtectionWindowTest, TypingOverAPickKeepsThePick) {
   PickWithMouse(Combo("Combo2"), "청동손목보호대");
   PickWithMouse(Combo("Combo3"), "청동손목보호대");
   TypeOver(Combo("Combo1"), "연홍투구");
-  PressKey(Combo("Combo1"), Qt::Key_Return);
+  // Enter computes with the picks, not with the typed name.
+  EXPECT_TRUE(AnswerMessages([&] { PressKey(Combo("Combo1"), Qt::Key_Return); }).empty());
+  EXPECT_EQ(ListLines(*window_).last(), "43.300% 입니다.");
   EXPECT_EQ(PressAccepted(), "43.300% 입니다.");
   EXPECT_EQ(Combo("Combo1")->currentText(), "연홍투구");  // the box shows what was typed
   PickWithMouse(Combo("Combo1"), "연홍투구");
@@ -169,8 +179,10 @@ TEST_F(EnhancementWindowTest, TypedLevelNamesAreNoChoiceAndKeysPick) {
   auto* box = Find<QComboBox>(*window_, "Combo1");
   ASSERT_NE(box, nullptr);
   TypeOver(box, "장인");
-  PressKey(box, Qt::Key_Return);
-  PressKey(box, Qt::Key_Enter, Qt::KeypadModifier);
+  // Enter computes, and finds no level picked.
+  EXPECT_EQ(OnlyMessage([&] { PressKey(box, Qt::Key_Return); }).text, TextOf(expected::kNoLevel));
+  EXPECT_EQ(OnlyMessage([&] { PressKey(box, Qt::Key_Enter, Qt::KeypadModifier); }).text,
+            TextOf(expected::kNoLevel));
   PressKey(box, Qt::Key_Tab);  // leaving the box ends the editing
   EXPECT_EQ(box->currentIndex(), -1);
   const ShownMessage refused = OnlyMessage([&] { Click(*window_, "Command1"); });

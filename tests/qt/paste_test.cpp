@@ -1,7 +1,9 @@
-// Absurd input pasted into every box of every calculator: a million
-// characters, pasted with Ctrl+V as a user would. The box keeps what it can
+// Pasting into the boxes with Ctrl+V, as a user does. Absurd input in every
+// box of every calculator, a million characters: the box keeps what it can
 // hold and the compute press answers at once, with its message or its
-// lines; nothing hangs.
+// lines; nothing hangs. Text with line breaks or NUL characters: the boxes
+// are single-line, so a paste keeps what comes before its first line break,
+// no NUL enters, and the result file gets no split line and no 0x00 byte.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +13,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "qt/qt_text.h"
+#include "report/code_page_949.h"
+#include "expected_messages.h"
+#include "test_printers.h"
 #include "widget_support.h"
 
 namespace kodelcalc {
@@ -105,6 +113,90 @@ TEST_F(PasteTest, AMillionCharactersInAnyBoxGetAnAnswerAtOnce) {
       }
     }
   }
+}
+
+// Pastes `text` with Ctrl+V into `box`, where the cursor is.
+void Paste(QLineEdit* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+const QChar kNul(0);
+
+TEST_F(PasteTest, APasteKeepsWhatComesBeforeItsFirstLineBreakAndNoNul) {
+  QPointer<QWidget> window = OpenFrom(*main_, "kocalcmi", "komi");
+  ASSERT_NE(window, nullptr);
+  QLineEdit* box = Find<QLineEdit>(*window, "Text1");
+  const struct {
+    const char* name;
+    QString pasted;
+    QString held;
+  } cases[] = {
+      {"CR LF", "12\r\n34", "501200"},
+      {"LF", "12\n34", "501200"},
+      {"CR", "12\r34", "501200"},
+      {"line separator", QStringLiteral("12\u202834"), "501200"},
+      {"paragraph separator", QStringLiteral("12\u202934"), "501200"},
+      {"a NUL", QStringLiteral("1") + kNul + QStringLiteral("2"), "501200"},
+      {"a NUL and a break", QStringLiteral("1") + kNul + QStringLiteral("2\r\n") + kNul,
+       "501200"},
+      {"a break first", "\r\n34", "5000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeOver(box, "5000");
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Right);
+    Paste(box, c.pasted);
+    EXPECT_EQ(box->text(), c.held);
+    EXPECT_EQ(box->cursorPosition(), c.held.size() - 2) << "the cursor follows the paste";
+  }
+  // Over a selection, as over the whole text after Ctrl+A.
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  Paste(box, "1000000\r\n2000000\r\n");
+  EXPECT_EQ(box->text(), "1000000");
+}
+
+TEST_F(PasteTest, ADropDownListsTextFieldIsSingleLineToo) {
+  QPointer<QWidget> window = OpenFrom(*main_, "kocalcra", "kora");
+  ASSERT_NE(window, nullptr);
+  auto* list = Find<QComboBox>(*window, "Combo1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+  Paste(list->lineEdit(), QStringLiteral("강철") + kNul + QStringLiteral("투구\r\n세시투구"));
+  EXPECT_EQ(list->currentText(), "강철투구");
+  EXPECT_EQ(list->currentIndex(), -1);  // still no pick
+}
+
+TEST_F(PasteTest, PastedBreaksAndNulsNeverReachTheResultFile) {
+  QPointer<QWidget> window = OpenFrom(*main_, "kocalcmi", "komi");
+  ASSERT_NE(window, nullptr);
+  QLineEdit* hp = Find<QLineEdit>(*window, "Text1");
+  QLineEdit* mp = Find<QLineEdit>(*window, "Text2");
+  hp->setFocus();
+  QTest::keyClick(hp, Qt::Key_A, Qt::ControlModifier);
+  Paste(hp, "1000000\r\n999");
+  mp->setFocus();
+  QTest::keyClick(mp, Qt::Key_A, Qt::ControlModifier);
+  Paste(mp, QStringLiteral("10") + kNul + QStringLiteral("00000"));
+  EXPECT_EQ(hp->text(), "1000000");
+  EXPECT_EQ(mp->text(), "1000000");
+  Click(*window, "Command1");
+  const ShownMessage saved = OnlyMessage([&] { Click(*window, "Command2"); });
+  EXPECT_EQ(saved.text, FromUtf8(expected::kSaved.text));
+
+  const std::string bytes =
+      FileBytes(program_->fixed.folder.path() / std::filesystem::path(u8"결과저장.txt"));
+  EXPECT_EQ(bytes.find('\0'), std::string::npos);
+  const std::string text =
+      "천명 경험치 계산 결과 (2008-04-04 오후 3:04:05)\r\n\r\n"
+      "입력된 체력 :1,000,000\r\n입력된 마력 :1,000,000\r\n\r\n"
+      "1굴 경험치 : 345,600,000\r\n2굴 경험치 : 691,200,000\r\n"
+      "3굴 경험치 : 1,036,800,000\r\n클리어 경험치 : 1,350,000,000\r\n"
+      "총 경험치(휴경 적용시) : 34.236억 (75.708억)\r\n\r\n"
+      "Made by Nebrix (푸른돌@가람)\r\n";
+  EXPECT_EQ(bytes, ToCodePage949(text).value_or("(no code page 949)"));
 }
 
 }  // namespace

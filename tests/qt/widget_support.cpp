@@ -16,9 +16,10 @@
 
 namespace kodelcalc::testing {
 
-std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action) {
+std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action, Answer answer) {
   std::vector<ShownMessage> shown;
   QPointer<QMessageBox> answered;
+  std::vector<QPointer<QWidget>> releaseIn;  // the owners of boxes closed by Enter
   QTimer watcher;
   watcher.setInterval(5);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
@@ -29,10 +30,27 @@ std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action) {
                          box->parentWidget(), box->isModal()};
     for (QAbstractButton* button : box->buttons()) message.buttons << button->text();
     shown.push_back(message);
-    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    if (answer == Answer::Click) {
+      QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+      return;
+    }
+    QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Return, QStringLiteral("\r"),
+                        Qt::NoModifier);
+    releaseIn.emplace_back(box->parentWidget());
   });
   watcher.start();
   action();
+  // The releases, with the watcher still answering whatever they raise.
+  for (std::size_t i = 0; i < releaseIn.size(); ++i) {
+    const QPointer<QWidget> owner = releaseIn[i];
+    if (owner.isNull()) continue;
+    Reactivate(*owner->window());
+    QWidget* focused = QApplication::focusWidget();
+    QTest::sendKeyEvent(QTest::Release, focused != nullptr ? focused : owner.data(),
+                        Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    Settle();
+  }
   watcher.stop();
   return shown;
 }
@@ -142,6 +160,11 @@ void TypeOver(QComboBox* box, const QString& text) {
 void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   ASSERT_NE(target, nullptr);
   QTest::keyClick(target, key, modifiers);
+}
+
+void Reactivate(QWidget& window) {
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "window did not become active";
 }
 
 QStringList FocusSequence(QWidget& window, int presses) {

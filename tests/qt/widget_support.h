@@ -38,9 +38,15 @@ struct ShownMessage {
   bool modal = false;              // it blocks the input to the other windows
 };
 
-// Runs `action`; each message box it raises is read and then answered by
-// clicking its button. Returns the boxes in the order they were shown.
-std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action);
+// How a message box is answered: by a click on its button, or by Enter, as
+// the keyboard gives it: the key goes down on the box, and comes up once the
+// box has closed, where the focus is then.
+enum class Answer { Click, Enter };
+
+// Runs `action`; each message box it raises is read and then answered.
+// Returns the boxes in the order they were shown.
+std::vector<ShownMessage> AnswerMessages(const std::function<void()>& action,
+                                         Answer answer = Answer::Click);
 
 // The one box `action` raises; fails the test when it raises none or more.
 ShownMessage OnlyMessage(const std::function<void()>& action);
@@ -80,6 +86,11 @@ void TypeOver(QComboBox* box, const QString& text);
 // Presses and releases `key` on `target`, e.g. the control with the focus.
 void PressKey(QWidget* target, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Activates `window` again and waits until it is active, as the window
+// manager does once a message box it owns has closed (the offscreen
+// platform leaves no window active then).
+void Reactivate(QWidget& window);
 
 // The objectNames of the controls that hold the focus when `window` is
 // activated and then after each of `presses` presses of Tab.

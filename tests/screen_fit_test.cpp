@@ -1,0 +1,74 @@
+// Where a window's frame goes so that it lies inside the screen's available
+// area. The main window's frame, as a fixed single border gives it at 100 %
+// (3 pixels round, a 23-pixel title bar), is {289, 378, 464, 286}: its
+// client area of 458 x 257 pixels has its top-left corner at (292, 404).
+#include "ui/screen_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace kodelcalc {
+
+void PrintTo(const ScreenRect& rect, std::ostream* os) {
+  *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
+      << "}";
+}
+
+namespace {
+
+constexpr ScreenRect kMainWindow{289, 378, 464, 286};
+// The same window at 200 %, in the screen's own pixels.
+constexpr ScreenRect kMainWindowDoubled{578, 756, 928, 572};
+
+TEST(FitOnScreen, KeepsWhatFitsAndMovesWhatDoesNotJustEnough) {
+  const struct {
+    const char* name;
+    ScreenRect frame;
+    ScreenRect available;
+    ScreenRect fitted;
+  } cases[] = {
+      {"1280x1024 with a task bar", kMainWindow, {0, 0, 1280, 984}, kMainWindow},
+      {"760x670", kMainWindow, {0, 0, 760, 670}, kMainWindow},
+      {"753x664, fits just", kMainWindow, {0, 0, 753, 664}, kMainWindow},
+      {"752x663, one pixel short each way", kMainWindow, {0, 0, 752, 663},
+       {288, 377, 464, 286}},
+      {"640x480", kMainWindow, {0, 0, 640, 480}, {176, 194, 464, 286}},
+      {"1600x1000 at 200 %, task bar below", kMainWindowDoubled, {0, 0, 1600, 960},
+       {578, 388, 928, 572}},
+      {"1600x1000 at 200 %, as a toolkit of logical pixels sees it", kMainWindow,
+       {0, 0, 800, 480}, {289, 194, 464, 286}},
+      {"a centred window on 1280x1024", {434, 362, 412, 300}, {0, 0, 1280, 984},
+       {434, 362, 412, 300}},
+      {"filling the area exactly", {0, 0, 640, 480}, {0, 0, 640, 480}, {0, 0, 640, 480}},
+      {"title bar above the screen's top", {100, -20, 400, 300}, {0, 0, 1280, 984},
+       {100, 0, 400, 300}},
+      {"left of the screen", {-50, 100, 400, 300}, {0, 0, 1280, 984}, {0, 100, 400, 300}},
+      {"wider and taller than the area", {100, 100, 800, 600}, {0, 0, 640, 480},
+       {0, 0, 800, 600}},
+      {"wider only", {50, 60, 700, 200}, {0, 0, 640, 480}, {0, 60, 700, 200}},
+      {"taller only, off the bottom", {50, 300, 200, 500}, {0, 0, 640, 480},
+       {50, 0, 200, 500}},
+      {"secondary screen left of the first, fits", {-1000, 100, 400, 300},
+       {-1280, 0, 1280, 1024}, {-1000, 100, 400, 300}},
+      {"secondary screen left of the first, over its right edge", {-100, 100, 400, 300},
+       {-1280, 0, 1280, 1024}, {-400, 100, 400, 300}},
+      {"secondary screen left of the first, over its left edge", {-1500, 50, 400, 300},
+       {-1280, 0, 1280, 1024}, {-1280, 50, 400, 300}},
+      {"secondary screen above the first", {100, -50, 400, 300}, {0, -768, 1024, 728},
+       {100, -340, 400, 300}},
+      {"offset screen, above and left of it", {1900, 150, 400, 300}, {1920, 200, 1280, 984},
+       {1920, 200, 400, 300}},
+      {"offset screen, below and right of it", {3000, 900, 400, 300}, {1920, 200, 1280, 984},
+       {2800, 884, 400, 300}},
+      {"offset screen, larger than it", {2000, 300, 1400, 1100}, {1920, 200, 1280, 984},
+       {1920, 200, 1400, 1100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FitOnScreen(c.frame, c.available), c.fitted);
+  }
+}
+
+}  // namespace
+}  // namespace kodelcalc

@@ -1,0 +1,24 @@
+#include "ui/screen_fit.h"
+
+namespace kodelcalc {
+namespace {
+
+// The start of a span of `length` placed at `start`, moved just enough to
+// lie within the span of `areaLength` at `areaStart`; a longer span starts
+// where the area does.
+int FitSpan(int start, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  if (start < areaStart) return areaStart;
+  if (start + length > areaStart + areaLength) return areaStart + areaLength - length;
+  return start;
+}
+
+}  // namespace
+
+ScreenRect FitOnScreen(const ScreenRect& frame, const ScreenRect& available) {
+  return ScreenRect{FitSpan(frame.left, frame.width, available.left, available.width),
+                    FitSpan(frame.top, frame.height, available.top, available.height),
+                    frame.width, frame.height};
+}
+
+}  // namespace kodelcalc
