@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace kodelcalc {
 
 // The window class of the link labels: a label that looks like any other
@@ -23,5 +27,18 @@ void RegisterControlClasses(HINSTANCE instance);
 // window text, which screen readers read, stays the exact caption. The
 // bevel, focus frame and states are those of the system's theme.
 void WrapCaption(HWND button);
+
+// Makes `list` (a list box with LBS_EXTENDEDSEL) copy its selected lines to
+// the clipboard on Ctrl+C and select every line on Ctrl+A; neither scrolls
+// it.
+void CopyOnKeys(HWND list);
+
+// The lines of `list`, first to last, and the rows that are selected.
+std::vector<std::string> ListBoxLines(HWND list);
+std::vector<int> SelectedRows(HWND list);
+
+// Puts `text` (UTF-8) on the clipboard as Unicode text; false when the
+// clipboard could not be had.
+bool CopyToClipboard(HWND owner, std::string_view text);
 
 }  // namespace kodelcalc

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "ui/kointro.h"
+#include "ui/result_copy.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "win32/controls.h"
 #include "win32/wide_text.h"
@@ -171,7 +173,10 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       break;
     case ControlKind::ListBox:
       windowClass = L"LISTBOX";
-      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP;
+      // Lines are selected as in any list: click, Shift and Ctrl with a
+      // click or the arrows.
+      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL | WS_HSCROLL |
+               WS_TABSTOP;
       exStyle = WS_EX_CLIENTEDGE;
       break;
     case ControlKind::ComboBox:
@@ -206,6 +211,9 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
   switch (control.kind) {
     case ControlKind::Button:
       WrapCaption(child);
+      break;
+    case ControlKind::ListBox:
+      CopyOnKeys(child);
       break;
     case ControlKind::ComboBox:
       SetWindowTextW(child, text.c_str());
@@ -301,10 +309,10 @@ void Win32FormWindow::Place() {
   if (description.placement == Placement::SystemDefault) return;
   RECT window;
   GetWindowRect(window_, &window);
-  const LONG width = window.right - window.left;
-  const LONG height = window.bottom - window.top;
-  LONG left = window.left;
-  LONG top = window.top;
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  int left = window.left;
+  int top = window.top;
   if (description.placement == Placement::Fixed) {
     // The client area's top-left corner at its fixed place.
     RECT frame{0, 0, 0, 0};
@@ -319,7 +327,18 @@ void Win32FormWindow::Place() {
     left = work.left + (work.right - work.left - width) / 2;
     top = work.top + (work.bottom - work.top - height) / 2;
   }
-  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A place that would put part of the window off its screen's work area is
+  // moved just enough, title bar first.
+  const RECT wanted{left, top, left + width, top + height};
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const ScreenRect fitted =
+      FitOnScreen(ScreenRect{left, top, width, height},
+                  ScreenRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(window_, nullptr, fitted.left, fitted.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32FormWindow::FocusFirstTabStop() {
@@ -347,6 +366,15 @@ void Win32FormWindow::FocusFirstTabStop() {
 const Win32FormWindow::ChildWindow* Win32FormWindow::ChildNamed(std::string_view name) const {
   for (const ChildWindow& child : children_) {
     if (child.control->name == name) return &child;
+  }
+  return nullptr;
+}
+
+const Win32FormWindow::ChildWindow* Win32FormWindow::FocusedChild() const {
+  HWND focus = GetFocus();
+  for (const ChildWindow& child : children_) {
+    // A drop-down list's text field is a window of its own inside it.
+    if (child.handle == focus || IsChild(child.handle, focus)) return &child;
   }
   return nullptr;
 }
@@ -447,6 +475,16 @@ void Win32FormWindow::UpdateOptionTabStops(const Control& button) {
 }
 
 void Win32FormWindow::OnCommand(int id, WORD code, HWND) {
+  if (id == IDOK) {
+    // Enter, which the dialog manager reports as the default button's
+    // command though no button is one: to the control that has the focus.
+    if (const ChildWindow* focused = FocusedChild()) {
+      const bool opened = focused->control->kind == ControlKind::ComboBox &&
+                          SendMessageW(focused->handle, CB_GETDROPPEDSTATE, 0, 0) != 0;
+      if (!opened) form_.EnterPressed(*focused->control);
+    }
+    return;
+  }
   const ChildWindow* child = ChildWithId(id);
   if (child == nullptr) return;
   const Control& control = *child->control;
@@ -474,6 +512,40 @@ void Win32FormWindow::OnCommand(int id, WORD code, HWND) {
     default:
       return;
   }
+}
+
+void Win32FormWindow::ShowListMenu(HWND list, LPARAM at) {
+  POINT where{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (at == -1) {
+    // From the keyboard: below the current line, or at the list's corner.
+    RECT line{0, 0, 0, 0};
+    const auto current = SendMessageW(list, LB_GETCARETINDEX, 0, 0);
+    if (current >= 0) {
+      SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(current),
+                   reinterpret_cast<LPARAM>(&line));
+    }
+    where = POINT{line.left, line.bottom};
+    ClientToScreen(list, &where);
+  }
+  const std::vector<int> selected = SelectedRows(list);
+  HMENU menu = CreatePopupMenu();
+  UINT id = 1;
+  for (const ListMenuItem& item : kResultListMenu) {
+    const bool greyed = item.command == ListCommand::Copy && selected.empty();
+    AppendMenuW(menu, MF_STRING | (greyed ? MF_GRAYED : 0U), id++, Widen(item.caption).c_str());
+  }
+  const auto chosen = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, where.x, where.y,
+      0, window_, nullptr));
+  DestroyMenu(menu);
+  if (chosen == 0 || chosen > std::size(kResultListMenu)) return;
+  const std::vector<std::string> lines = ListBoxLines(list);
+  std::vector<int> rows = selected;
+  if (kResultListMenu[chosen - 1].command == ListCommand::CopyAll) {
+    rows.clear();
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) rows.push_back(row);
+  }
+  CopyToClipboard(window_, CopiedLines(lines, rows, "\r\n"));
 }
 
 void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) const {
@@ -546,6 +618,16 @@ LRESULT Win32FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
       const POINT at{suggested->left, suggested->top};
       FitClientArea(&at);
       return 0;
+    }
+    case WM_CONTEXTMENU: {
+      const auto from = reinterpret_cast<HWND>(wParam);
+      for (const ChildWindow& child : children_) {
+        if (child.handle == from && child.control->kind == ControlKind::ListBox) {
+          ShowListMenu(from, lParam);
+          return 0;
+        }
+      }
+      break;
     }
     case WM_PRINTCLIENT: {
       // Themed controls draw their parent's background behind them.

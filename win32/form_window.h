@@ -82,6 +82,12 @@ class Win32FormWindow : public FormView {
   void FitClientArea(const POINT* at);
   const ChildWindow* ChildNamed(std::string_view name) const;
   const ChildWindow* ChildWithId(int id) const;
+  // The control that has the focus, or null.
+  const ChildWindow* FocusedChild() const;
+  // The result list's context menu "복사" (greyed while nothing is selected)
+  // and "모두 복사", at the mouse or, from the keyboard (the menu key,
+  // Shift+F10; `at` is -1), at the list's current line.
+  void ShowListMenu(HWND list, LPARAM at);
   void OnCommand(int id, WORD code, HWND from);
   void Pick(const ChildWindow& combo);
   void UpdateOptionTabStops(const Control& frame);

@@ -151,9 +151,10 @@ TEST_F(WindowTest, OnlyAPickFromTheListCounts) {
   EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), CB_ERR);
 
   // An exact entry name typed and confirmed with Enter, or left with Tab,
-  // is no pick.
+  // is no pick: Enter computes, and is refused.
   TypeOver(program_, helmet, "강철투구");
-  PressKey(program_, VK_RETURN);
+  EXPECT_EQ(OnlyBox(program_, [&] { PressKey(program_, VK_RETURN); }).text,
+            expected::kNoHelmet.text);
   PressKey(program_, VK_TAB);
   EXPECT_EQ(SendMessageW(helmet, CB_GETCOUNT, 0, 0), 5);
   EXPECT_EQ(PressRefused("kora"), expected::kNoHelmet.text);
@@ -170,10 +171,14 @@ TEST_F(WindowTest, OnlyAPickFromTheListCounts) {
   PickWithMouse(Control("kora", "Combo3"), "구리패");
   EXPECT_EQ(PressAccepted("kora"), (Lines{"해당 아이템의 아이템 내구도 보호율은", "66.000% 입니다."}));
 
-  // Typed over, the box shows the text but the pick stands.
+  // Typed over, the box shows the text but the pick stands; Enter computes
+  // with it.
   TypeOver(program_, helmet, "연홍투구");
-  PressKey(program_, VK_RETURN);
-  EXPECT_EQ(PressAccepted("kora").at(1), "66.000% 입니다.");
+  const std::size_t before = ListLines(Control("kora", "List1")).size();
+  EXPECT_TRUE(AnswerBoxes(program_, [&] { PressKey(program_, VK_RETURN); }).empty());
+  const Lines lines = ListLines(Control("kora", "List1"));
+  ASSERT_EQ(lines.size(), before + 2);
+  EXPECT_EQ(lines.back(), "66.000% 입니다.");
   EXPECT_EQ(TextOf(helmet), "연홍투구");
 }
 

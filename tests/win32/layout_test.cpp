@@ -39,7 +39,8 @@ NativeKind KindOf(const Control& control) {
       return {"Button", BS_PUSHBUTTON | WS_TABSTOP, BS_TYPEMASK | WS_TABSTOP};
     case ControlKind::ListBox:
       // Its scroll bars come and go with its lines.
-      return {"ListBox", LBS_NOINTEGRALHEIGHT, LBS_SORT | LBS_NOINTEGRALHEIGHT};
+      return {"ListBox", LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL,
+              LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_MULTIPLESEL};
     case ControlKind::ComboBox:
       return {"ComboBox", CBS_DROPDOWN, CBS_DROPDOWN | CBS_DROPDOWNLIST | CBS_SORT};
     case ControlKind::Frame:
