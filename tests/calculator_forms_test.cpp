@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "form_fakes.h"
 #include "test_printers.h"
 #include "ui/koac.h"
@@ -128,13 +129,7 @@ TEST_F(RegenerationForm, ARefusedPressShowsOneMessageAndChangesNothing) {
   EXPECT_TRUE(view_.ListLines().empty());
 }
 
-const Lines kHeavenDefaults{
-    "1굴 경험치 : 345,600,000",
-    "2굴 경험치 : 691,200,000",
-    "3굴 경험치 : 1,036,800,000",
-    "클리어 경험치 : 1,350,000,000",
-    "총 경험치(휴경 적용시) : 34.236억 (75.708억)",
-};
+const Lines& kHeavenDefaults = expected::kHeavenDefaultLines;
 
 using HeavenForm = FormTest<komi>;
 

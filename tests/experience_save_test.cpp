@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "form_fakes.h"
 #include "report/code_page_949.h"
 #include "test_printers.h"
@@ -21,13 +22,7 @@ namespace {
 using namespace kodelcalc::testing;
 using Lines = std::vector<std::string>;
 
-const Lines kHeavenDefaults{
-    "1굴 경험치 : 345,600,000",
-    "2굴 경험치 : 691,200,000",
-    "3굴 경험치 : 1,036,800,000",
-    "클리어 경험치 : 1,350,000,000",
-    "총 경험치(휴경 적용시) : 34.236억 (75.708억)",
-};
+const Lines& kHeavenDefaults = expected::kHeavenDefaultLines;
 
 class ExperienceSaveTest : public ::testing::Test {
  protected:

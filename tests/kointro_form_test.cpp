@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "form_fakes.h"
 #include "test_printers.h"
 #include "ui/kointro.h"
@@ -16,11 +17,10 @@ namespace {
 using namespace kodelcalc::testing;
 using Addresses = std::vector<std::string>;
 
-const char kCharacterPage[] = "https://www.kodel.example/character?server=가람&name=푸른돌";
-const char kBlogPost[] = "https://blog.kodel.example/posts/kodel-calculator-0.2";
-const char kFanCommunity[] = "https://cafe.kodel.example/kodelusers";
-const char kUnionCommunity[] = "https://cafe.kodel.example/byeolbit";
-const char kFanSite[] = "https://village.kodel.example/";
+using expected::kLinks;
+const std::string kBlogPost(expected::kBlogPost);
+const std::string kUnionCommunity(kLinks[3].address);
+const std::string kFanSite(kLinks[4].address);
 
 class AboutForm : public ::testing::Test {
  protected:
@@ -30,24 +30,17 @@ class AboutForm : public ::testing::Test {
 };
 
 TEST_F(AboutForm, EachLinkOpensItsOwnAddress) {
-  const struct {
-    const char* label;
-    const char* address;
-  } links[] = {
-      {"Label16", kCharacterPage}, {"Label17", kBlogPost}, {"Label11", kFanCommunity},
-      {"Label13", kUnionCommunity}, {"Label4", kFanSite},
-  };
-  for (const auto& link : links) {
+  for (const expected::Link& link : kLinks) {
     SCOPED_TRACE(link.label);
     fixed_.opened.clear();
     view_.Click(link.label);
-    EXPECT_EQ(fixed_.opened, Addresses{link.address});
+    EXPECT_EQ(fixed_.opened, Addresses{std::string(link.address)});
     EXPECT_TRUE(view_.Messages().empty());
     EXPECT_FALSE(view_.CloseRequested());
     const Control* control = FindControl(kointro::kForm, link.label);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->kind, ControlKind::LinkLabel);
-    EXPECT_EQ(LinkDescription(*control), std::string("웹 페이지 열기: ") + link.address);
+    EXPECT_EQ(LinkDescription(*control), "웹 페이지 열기: " + std::string(link.address));
   }
 }
 

@@ -15,14 +15,6 @@
 namespace kodelcalc {
 namespace {
 
-std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
 bool HidesFocus(HWND window) {
   return (SendMessageW(window, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
 }
@@ -284,6 +276,14 @@ LRESULT CALLBACK CopyingListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
+}
 
 std::vector<std::string> ListBoxLines(HWND list) {
   std::vector<std::string> lines;

@@ -33,6 +33,9 @@ void WrapCaption(HWND button);
 // it.
 void CopyOnKeys(HWND list);
 
+// The text of `window`.
+std::wstring WindowText(HWND window);
+
 // The lines of `list`, first to last, and the rows that are selected.
 std::vector<std::string> ListBoxLines(HWND list);
 std::vector<int> SelectedRows(HWND list);

@@ -37,19 +37,12 @@ constexpr int kPictureHeight = 287;
 
 int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(dpi)); }
 
-std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-  return text;
-}
-
-std::wstring ListText(HWND list, UINT lengthMessage, UINT textMessage, WPARAM index) {
-  const auto length = SendMessageW(list, lengthMessage, index, 0);
+// The text of a drop-down list's entry.
+std::wstring EntryText(HWND combo, WPARAM index) {
+  const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, index, 0);
   if (length <= 0) return {};
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  SendMessageW(list, textMessage, index, reinterpret_cast<LPARAM>(text.data()));
+  SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }
@@ -292,9 +285,8 @@ void Win32FormWindow::UpdateListExtent(HWND list) const {
   HDC dc = GetDC(list);
   const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   LONG widest = 0;
-  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    const std::wstring line = ListText(list, LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(row));
+  for (const std::string& text : ListBoxLines(list)) {
+    const std::wstring line = Widen(text);
     SIZE size = {};
     GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
     widest = std::max(widest, size.cx);
@@ -429,15 +421,8 @@ void Win32FormWindow::AppendLines(std::string_view control,
 }
 
 std::vector<std::string> Win32FormWindow::Lines(std::string_view control) const {
-  std::vector<std::string> lines;
   const ChildWindow* child = ChildNamed(control);
-  if (child == nullptr) return lines;
-  const auto count = SendMessageW(child->handle, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    lines.push_back(Narrow(
-        ListText(child->handle, LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(row))));
-  }
-  return lines;
+  return child != nullptr ? ListBoxLines(child->handle) : std::vector<std::string>();
 }
 
 void Win32FormWindow::ShowMessage(const Message& message) {
@@ -455,8 +440,7 @@ void Win32FormWindow::Pick(const ChildWindow& combo) {
   const auto row = SendMessageW(combo.handle, CB_GETCURSEL, 0, 0);
   if (row < 0) return;
   // The box shows the picked entry before the form reads it.
-  const std::wstring entry =
-      ListText(combo.handle, CB_GETLBTEXTLEN, CB_GETLBTEXT, static_cast<WPARAM>(row));
+  const std::wstring entry = EntryText(combo.handle, static_cast<WPARAM>(row));
   SetWindowTextW(combo.handle, entry.c_str());
   form_.Click(*combo.control);
 }

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "qt/message_box.h"
 #include "report/code_page_949.h"
 #include "qt/qt_text.h"
@@ -307,13 +308,7 @@ TEST_F(HeavenWindowTest, SavingWritesTheResultFileAndSaysSo) {
   const ShownMessage shown = OnlyMessage([&] { Click(*window_, "Command2"); });
   EXPECT_EQ(shown.text, TextOf(expected::kSaved));
   EXPECT_EQ(shown.icon, QMessageBox::Information);
-  const std::string text =
-      "천명 경험치 계산 결과 (2008-04-04 오후 3:04:05)\r\n\r\n"
-      "입력된 체력 :1,000,000\r\n입력된 마력 :1,000,000\r\n\r\n"
-      "1굴 경험치 : 345,600,000\r\n2굴 경험치 : 691,200,000\r\n"
-      "3굴 경험치 : 1,036,800,000\r\n클리어 경험치 : 1,350,000,000\r\n"
-      "총 경험치(휴경 적용시) : 34.236억 (75.708억)\r\n\r\n"
-      "Made by Nebrix (푸른돌@가람)\r\n";
+  const std::string text = expected::HeavenDefaultsSaved();
   EXPECT_EQ(FileBytes(program_->fixed.folder.path() / std::filesystem::path(u8"결과저장.txt")),
             ToCodePage949(text).value_or("(no code page 949)"));
   EXPECT_EQ(ListLines(*window_).size(), 5);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "qt/message_box.h"
 #include "qt/qt_text.h"
 #include "qt/qt_window_system.h"
@@ -30,19 +31,9 @@ namespace {
 using namespace kodelcalc::testing;
 using Addresses = std::vector<std::string>;
 
-const char kCharacterPage[] = "https://www.kodel.example/character?server=가람&name=푸른돌";
-const char kBlogPost[] = "https://blog.kodel.example/posts/kodel-calculator-0.2";
-
-const struct LinkCase {
-  const char* label;
-  const char* address;
-} kLinks[] = {
-    {"Label16", kCharacterPage},
-    {"Label17", kBlogPost},
-    {"Label11", "https://cafe.kodel.example/kodelusers"},
-    {"Label13", "https://cafe.kodel.example/byeolbit"},
-    {"Label4", "https://village.kodel.example/"},
-};
+using expected::kLinks;
+const std::string kCharacterPage(expected::kCharacterPage);
+const std::string kBlogPost(expected::kBlogPost);
 
 void ClickLabel(const QWidget& window, const char* name) {
   auto* label = Find<QLabel>(window, name);
@@ -107,9 +98,9 @@ TEST_F(AboutWindowTest, PictureIsAColourPictureOfItsSize) {
 TEST_F(AboutWindowTest, LinksLookLikeTheOtherLabels) {
   const auto* plain = Find<QLabel>(*window_, "Label18");
   ASSERT_NE(plain, nullptr);
-  for (const LinkCase& link : kLinks) {
+  for (const expected::Link& link : kLinks) {
     SCOPED_TRACE(link.label);
-    const auto* label = Find<QLabel>(*window_, link.label);
+    const auto* label = Find<QLabel>(*window_, std::string(link.label).c_str());
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->font().underline());
     EXPECT_EQ(label->font(), plain->font());
@@ -119,11 +110,11 @@ TEST_F(AboutWindowTest, LinksLookLikeTheOtherLabels) {
 }
 
 TEST_F(AboutWindowTest, AClickOnALinkOpensItsAddressAndOnAnyOtherLabelNothing) {
-  for (const LinkCase& link : kLinks) {
+  for (const expected::Link& link : kLinks) {
     SCOPED_TRACE(link.label);
     Opened().clear();
-    EXPECT_TRUE(AnswerMessages([&] { ClickLabel(*window_, link.label); }).empty());
-    EXPECT_EQ(Opened(), Addresses{link.address});
+    EXPECT_TRUE(AnswerMessages([&] { ClickLabel(*window_, std::string(link.label).c_str()); }).empty());
+    EXPECT_EQ(Opened(), Addresses{std::string(link.address)});
   }
   Opened().clear();
   for (const char* name : {"Label18", "Label12", "Label14", "Label3", "Label1", "Picture1"}) {
@@ -166,15 +157,15 @@ TEST_F(AboutWindowTest, KeyboardReachesEveryLinkAndOpensIt) {
 }
 
 TEST_F(AboutWindowTest, ScreenReadersHearWhereEachLinkLeads) {
-  for (const LinkCase& link : kLinks) {
+  for (const expected::Link& link : kLinks) {
     SCOPED_TRACE(link.label);
-    auto* label = Find<QLabel>(*window_, link.label);
+    auto* label = Find<QLabel>(*window_, std::string(link.label).c_str());
     ASSERT_NE(label, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
     EXPECT_EQ(accessible->text(QAccessible::Description),
-              QStringLiteral("웹 페이지 열기: ") + QString::fromUtf8(link.address));
+              QStringLiteral("웹 페이지 열기: ") + FromUtf8(link.address));
   }
 }
 
@@ -197,8 +188,8 @@ TEST(SystemWebOpener, HandsTheAddressToTheDesktop) {
   EXPECT_TRUE(services.openWebAddress(kCharacterPage));
   EXPECT_TRUE(services.openWebAddress(kBlogPost));
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  EXPECT_EQ(recorder.opened, (std::vector<QUrl>{QUrl(QString::fromUtf8(kCharacterPage)),
-                                                QUrl(QString::fromUtf8(kBlogPost))}));
+  EXPECT_EQ(recorder.opened, (std::vector<QUrl>{QUrl(FromUtf8(kCharacterPage)),
+                                                QUrl(FromUtf8(kBlogPost))}));
 }
 
 }  // namespace

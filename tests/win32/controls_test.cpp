@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "expected_messages.h"
+#include "expected_results.h"
 #include "report/code_page_949.h"
 #include "win32/wide_text.h"
 #include "win32_support.h"
@@ -22,16 +23,8 @@ using Lines = std::vector<std::string>;
 
 class WindowTest : public ::testing::Test {
  protected:
-  // Opens the window `name` with a click on the main window's `button`.
   Win32FormWindow* Open(const char* button, const char* name) {
-    // The main window comes forward first, as a click on its title does.
-    SetForegroundWindow(program_.Window("Kocalc")->Handle());
-    program_.Pump();
-    ClickOn(program_, program_.Control("Kocalc", button));
-    program_.PumpUntil([&] { return program_.Window(name) != nullptr; });
-    Win32FormWindow* window = program_.Window(name);
-    EXPECT_NE(window, nullptr) << button << " opened no " << name;
-    return window;
+    return OpenFromMain(program_, button, name);
   }
 
   HWND Control(const char* window, const char* control) {
@@ -224,13 +217,7 @@ TEST_F(WindowTest, SavingWritesTheResultFileAndSaysSo) {
   const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("komi", "Command2")); });
   EXPECT_EQ(box.text, expected::kSaved.text);
   EXPECT_EQ(box.kind, MessageKind::Information);
-  const std::string text =
-      "천명 경험치 계산 결과 (2008-04-04 오후 3:04:05)\r\n\r\n"
-      "입력된 체력 :1,000,000\r\n입력된 마력 :1,000,000\r\n\r\n"
-      "1굴 경험치 : 345,600,000\r\n2굴 경험치 : 691,200,000\r\n"
-      "3굴 경험치 : 1,036,800,000\r\n클리어 경험치 : 1,350,000,000\r\n"
-      "총 경험치(휴경 적용시) : 34.236억 (75.708억)\r\n\r\n"
-      "Made by Nebrix (푸른돌@가람)\r\n";
+  const std::string text = expected::HeavenDefaultsSaved();
   EXPECT_EQ(FileBytes(program_.fixed.folder.path() / std::filesystem::path(u8"결과저장.txt")),
             ToCodePage949(text).value_or("(no code page 949)"));
 }
@@ -253,7 +240,7 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   ASSERT_NE(Open("intro", "kointro"), nullptr);
   std::vector<std::string>& opened = program_.fixed.opened;
   ClickOn(program_, Control("kointro", "Label17"));
-  EXPECT_EQ(opened, std::vector<std::string>{"https://blog.kodel.example/posts/kodel-calculator-0.2"});
+  EXPECT_EQ(opened, std::vector<std::string>{std::string(expected::kBlogPost)});
   ClickOn(program_, Control("kointro", "Label18"));
   ClickOn(program_, Control("kointro", "Label12"));
   ClickOn(program_, Control("kointro", "Picture1"));
@@ -266,9 +253,8 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   PressKey(program_, VK_TAB);
   PressKey(program_, VK_SPACE);
   PressKey(program_, 'A');
-  EXPECT_EQ(opened, (std::vector<std::string>{
-                        "https://www.kodel.example/character?server=가람&name=푸른돌",
-                        "https://blog.kodel.example/posts/kodel-calculator-0.2"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{std::string(expected::kCharacterPage),
+                                              std::string(expected::kBlogPost)}));
 
   program_.fixed.openerSucceeds = false;
   const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("kointro", "Label4")); });

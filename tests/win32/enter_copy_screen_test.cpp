@@ -47,13 +47,7 @@ void SetClipboardText(const std::string& text) {
 class BeyondTheOriginalTest : public ::testing::Test {
  protected:
   Win32FormWindow* Open(const char* button, const char* name) {
-    SetForegroundWindow(program_.Window("Kocalc")->Handle());
-    program_.Pump();
-    ClickOn(program_, program_.Control("Kocalc", button));
-    program_.PumpUntil([&] { return program_.Window(name) != nullptr; });
-    Win32FormWindow* window = program_.Window(name);
-    EXPECT_NE(window, nullptr) << button << " opened no " << name;
-    return window;
+    return OpenFromMain(program_, button, name);
   }
 
   Win32Program program_;

@@ -82,6 +82,17 @@ HWND Win32Program::Control(std::string_view window, std::string_view control) co
   return handle;
 }
 
+Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view button,
+                              std::string_view name) {
+  SetForegroundWindow(program.Window("Kocalc")->Handle());
+  program.Pump();
+  ClickOn(program, program.Control("Kocalc", button));
+  program.PumpUntil([&] { return program.Window(name) != nullptr; });
+  Win32FormWindow* window = program.Window(name);
+  EXPECT_NE(window, nullptr) << button << " opened no " << name;
+  return window;
+}
+
 namespace {
 
 // The box being answered, found by the timer.

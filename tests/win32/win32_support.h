@@ -46,6 +46,12 @@ class Win32Program {
   WindowLifecycle windows{system, fixed.services};
 };
 
+// Brings the main window forward, as a click on its title does, clicks its
+// `button` and gives the window `name` that opened; null (and a failure)
+// when none did.
+Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view button,
+                              std::string_view name);
+
 // A message box as the user saw it.
 struct ShownBox {
   std::string title;
