@@ -1,0 +1,134 @@
+#include "web/web_window_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/twips.h"
+#include "web/page.h"
+
+namespace kodelcalc {
+namespace {
+
+// Where the page puts windows that the system would place: cascaded from
+// the top left, one title bar further for each, as desktops do.
+constexpr int kCascadeStart = 24;
+constexpr int kCascadeStep = 26;
+constexpr int kCascadeSteps = 8;
+
+}  // namespace
+
+WebWindowSystem::WebWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
+
+void WebWindowSystem::Create(Form& form) {
+  const int number = nextNumber_++;
+  auto window = std::make_unique<WebFormWindow>(
+      number, form,
+      [this](Form& closing) {
+        if (closed_) closed_(closing);
+      },
+      [this, number](const Message& message) { ShowMessage(number, message); });
+  windows_[number] = Shown{std::move(window), {}, 1};
+}
+
+WebFormWindow* WebWindowSystem::WindowNumbered(int number) const {
+  const auto found = windows_.find(number);
+  return found == windows_.end() ? nullptr : found->second.window.get();
+}
+
+void WebWindowSystem::ShowNew(Form& form) {
+  for (auto& [number, shown] : windows_) {
+    if (&shown.window->form() != &form) continue;
+    const FormDescription& description = form.Description();
+    const page::FrameInsets insets = page::InsetsOf(number);
+    const page::Viewport viewport = page::ViewportSize();
+    const int width = TwipsToPixels(description.client.width) + insets.left + insets.right;
+    const int height = TwipsToPixels(description.client.height) + insets.top + insets.bottom;
+    shown.frame = ScreenRect{0, 0, width, height};
+    int left = 0;
+    int top = 0;
+    switch (description.placement) {
+      case Placement::Fixed:
+        left = TwipsToPixels(description.fixedAt.left) - insets.left;
+        top = TwipsToPixels(description.fixedAt.top) - insets.top;
+        break;
+      case Placement::CentredOnScreen:
+        left = (viewport.width - width) / 2;
+        top = (viewport.height - height) / 2;
+        break;
+      case Placement::SystemDefault: {
+        const int step = defaultPlaced_++ % kCascadeSteps;
+        left = kCascadeStart + step * kCascadeStep;
+        top = kCascadeStart + step * kCascadeStep;
+        break;
+      }
+    }
+    Fit(shown, left, top);
+    page::ShowWindow(number, shown.window->FirstFocus());
+    return;
+  }
+}
+
+void WebWindowSystem::Fit(Shown& shown, int left, int top) {
+  const page::Viewport viewport = page::ViewportSize();
+  // Smaller as a whole where the page is narrower or lower than the window.
+  shown.scale = 1;
+  if (viewport.width > 0 && viewport.height > 0) {
+    shown.scale = std::min({1.0, static_cast<double>(viewport.width) / shown.frame.width,
+                            static_cast<double>(viewport.height) / shown.frame.height});
+  }
+  const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
+  const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
+  const ScreenRect fitted =
+      FitOnScreen(ScreenRect{left, top, width, height},
+                  ScreenRect{0, 0, viewport.width, viewport.height});
+  shown.frame.left = fitted.left;
+  shown.frame.top = fitted.top;
+  page::PlaceWindow(shown.window->Number(), fitted.left, fitted.top, shown.scale);
+}
+
+void WebWindowSystem::Activate(Form& form) {
+  for (const auto& [number, shown] : windows_) {
+    if (&shown.window->form() == &form) page::ActivateWindow(number);
+  }
+}
+
+void WebWindowSystem::Destroy(std::unique_ptr<Form> form) {
+  for (auto found = windows_.begin(); found != windows_.end(); ++found) {
+    if (&found->second.window->form() != form.get()) continue;
+    page::RemoveWindow(found->first);
+    closing_.emplace_back(std::move(form), std::move(found->second.window));
+    windows_.erase(found);
+    return;
+  }
+}
+
+void WebWindowSystem::Moved(int number, int left, int top) {
+  const auto found = windows_.find(number);
+  if (found == windows_.end()) return;
+  found->second.frame.left = left;
+  found->second.frame.top = top;
+}
+
+void WebWindowSystem::ViewportChanged() {
+  for (auto& [number, shown] : windows_) Fit(shown, shown.frame.left, shown.frame.top);
+}
+
+void WebWindowSystem::ShowMessage(int number, const Message& message) {
+  messages_.emplace_back(number, message);
+  if (!messageShown_) ShowNextMessage();
+}
+
+void WebWindowSystem::ShowNextMessage() {
+  if (messages_.empty()) return;
+  const auto [number, message] = messages_.front();
+  messages_.pop_front();
+  messageShown_ = true;
+  page::ShowMessage(number, kProgramTitle, message.text, message.kind == MessageKind::Error);
+}
+
+void WebWindowSystem::MessageDismissed() {
+  messageShown_ = false;
+  ShowNextMessage();
+}
+
+}  // namespace kodelcalc
