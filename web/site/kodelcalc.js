@@ -16,6 +16,10 @@ const ICONS = {
   information: { file: 'icons/information.svg', name: '정보' },
   error: { file: 'icons/error.svg', name: '오류' },
 };
+// A window's frame around its client area, as the style sheet draws it:
+// a border of 1 pixel and a title bar of 24. Given as numbers, so that
+// placing a window needs no layout.
+const FRAME = [1, 25, 1, 1];
 // How many entries an opened drop-down list shows before it scrolls.
 const DROPPED_ENTRIES = 12;
 
@@ -787,17 +791,11 @@ const pageImports = {
       textAt(lines, linesLength));
   },
   window_insets: (number, pointer) => {
-    const { element, client } = windows.get(number);
-    const insets = new Int32Array(program.memory.buffer, pointer, 4);
-    insets[0] = client.offsetLeft;
-    insets[1] = client.offsetTop;
-    insets[2] = element.offsetWidth - client.offsetLeft - client.offsetWidth;
-    insets[3] = element.offsetHeight - client.offsetTop - client.offsetHeight;
+    new Int32Array(program.memory.buffer, pointer, 4).set(FRAME);
   },
   viewport_size: (pointer) => {
-    const size = new Int32Array(program.memory.buffer, pointer, 2);
-    size[0] = desktop.clientWidth;
-    size[1] = desktop.clientHeight;
+    // The desktop fills the page's viewport.
+    new Int32Array(program.memory.buffer, pointer, 2).set([window.innerWidth, window.innerHeight]);
   },
   window_place: (number, left, top, scale) => {
     const record = windows.get(number);
@@ -872,14 +870,14 @@ function start() {
 
 async function load() {
   const imports = { kodelcalc: pageImports, ...wasi.imports() };
-  const response = fetch('kodelcalc.wasm');
-  let instance;
+  // The page preloads the module's file; compiled as it streams in.
+  let module;
   try {
-    ({ instance } = await WebAssembly.instantiateStreaming(response, imports));
+    module = await WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
   } catch {
-    const bytes = await (await fetch('kodelcalc.wasm')).arrayBuffer();
-    ({ instance } = await WebAssembly.instantiate(bytes, imports));
+    module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
   }
+  const instance = await WebAssembly.instantiate(module, imports);
   program = instance.exports;
   wasi.memory = program.memory;
   program._initialize();
