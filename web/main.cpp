@@ -13,8 +13,8 @@
 #include "ui/result_copy.h"
 #include "ui/single_line.h"
 #include "web/page.h"
-#include "web/web_services.h"
-#include "web/web_window_system.h"
+#include "web/system_services.h"
+#include "web/window_system.h"
 
 namespace kodelcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "web/web_window_system.h"
+#include "web/window_system.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "web/web_form_window.h"
+#include "web/form_window.h"
 
 #include <algorithm>
 #include <utility>

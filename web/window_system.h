@@ -9,7 +9,7 @@
 
 #include "app/window_lifecycle.h"
 #include "ui/screen_fit.h"
-#include "web/web_form_window.h"
+#include "web/form_window.h"
 
 namespace kodelcalc {
 

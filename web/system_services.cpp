@@ -1,4 +1,4 @@
-#include "web/web_services.h"
+#include "web/system_services.h"
 
 #include "web/page.h"
 
