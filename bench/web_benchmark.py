@@ -34,7 +34,8 @@ PROBE = """
   const tryClick = () => {
     if (window.__answeredAt !== undefined) return;
     const button = document.querySelector('[data-name="kocalclv"], #kocalclv');
-    if (!button) return;
+    // A button the user can see.
+    if (!button || !button.checkVisibility({ visibilityProperty: true })) return;
     button.click();
     if (answered()) window.__answeredAt = performance.now();
   };

@@ -174,7 +174,8 @@ class PageTest(unittest.TestCase):
 
     def load(self):
         self.driver.get(self.server.address + "?run=" + str(time.monotonic_ns()))
-        self.wait_for(lambda: self.window("Kocalc"), "the main window")
+        main = self.wait_for(lambda: self.window("Kocalc"), "the main window")
+        self.wait_for(lambda: self.has_focus(main), "the focus in the main window")
 
     # -- finding things ---------------------------------------------------
 
@@ -218,7 +219,13 @@ class PageTest(unittest.TestCase):
     def open(self, name):
         opener = next(w["openedBy"] for w in EXPECTED["windows"] if w["name"] == name)
         self.control("Kocalc", opener).click()
-        return self.wait_for(lambda: self.window(name), f"window {name}")
+        window = self.wait_for(lambda: self.window(name), f"window {name}")
+        self.wait_for(lambda: self.has_focus(window), f"the focus in {name}")
+        return window
+
+    def has_focus(self, window):
+        return self.driver.execute_script(
+            "return arguments[0].contains(document.activeElement)", window)
 
     def type_into(self, window, name, text):
         box = self.input_of(window, name)

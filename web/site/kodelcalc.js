@@ -324,9 +324,10 @@ function createControl(number, index, kind, name, text, left, top, width, height
   place(control.element, left, top, width, height);
   record.controls.set(index, control);
   container.append(control.element);
-  // The label made before this input names it now.
+  // The label made before this input names it now, and its opened list.
   for (const label of record.client.querySelectorAll(`label[data-names="${index}"]`)) {
     label.htmlFor = id;
+    control.element.querySelector('[role="listbox"]')?.setAttribute('aria-labelledby', label.id);
   }
   if (kind === KIND.LABEL || kind === KIND.LINK_LABEL) fitLabel(control.element);
 }
@@ -808,8 +809,13 @@ const pageImports = {
     const record = windows.get(number);
     record.element.classList.remove('unshown');
     raise(record);
-    const target = focusTarget(record, focus);
-    if (target) target.focus(); else record.element.focus();
+    // The focus at the next frame, which lays the page out anyway: a focus
+    // now would lay it out once more, before the page could answer a click.
+    requestAnimationFrame(() => {
+      if (!windows.has(number) || record.lastFocus) return;  // closed, or the user was quicker
+      const target = focusTarget(record, focus);
+      if (target) target.focus(); else record.element.focus();
+    });
   },
   window_activate: (number) => {
     const record = windows.get(number);
