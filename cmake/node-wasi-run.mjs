@@ -3,7 +3,8 @@
 // for the web build, and exits with the program's exit code. The program
 // sees a file system of its own: "/" is a new empty folder, removed
 // afterwards, with "/tmp" in it (TMPDIR), which is also its working folder.
-//   node cmake/node-wasi-run.mjs build/wasm/tests/core_tests.wasm --gtest_brief=1
+//   node --experimental-wasi-unstable-preview1 cmake/node-wasi-run.mjs \
+//     build/wasm/tests/core_tests.wasm --gtest_brief=1
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -34,7 +35,9 @@ try {
     returnOnExit: true,
   });
   const module = await WebAssembly.compile(readFileSync(program));
-  const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+  const instance = await WebAssembly.instantiate(module, {
+    wasi_snapshot_preview1: wasi.wasiImport,
+  });
   status = wasi.start(instance);
 } finally {
   rmSync(root, { recursive: true, force: true });

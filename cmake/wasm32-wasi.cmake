@@ -30,4 +30,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR node;${CMAKE_CURRENT_LIST_DIR}/node-wasi-run.mjs)
+# Node.js 18 (Debian 12) wants the flag for WASI; later ones take it silently.
+set(CMAKE_CROSSCOMPILING_EMULATOR node;--experimental-wasi-unstable-preview1;
+    ${CMAKE_CURRENT_LIST_DIR}/node-wasi-run.mjs)

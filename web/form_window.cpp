@@ -171,8 +171,8 @@ void WebFormWindow::ShowMessage(const Message& message) { message_(message); }
 
 void WebFormWindow::Close() {
   // Once: the form may ask while its close box is being handled.
-  if (closed_once_) return;
-  closed_once_ = true;
+  if (closedOnce_) return;
+  closedOnce_ = true;
   if (closed_) closed_(form_);
 }
 

@@ -45,6 +45,11 @@ class WebFormWindow : public FormView {
   void AppendLines(std::string_view control,
                    std::span<const std::string> lines) override;
   std::vector<std::string> Lines(std::string_view control) const override;
+  // A page cannot wait for the user inside a handler: the box is shown,
+  // modal over the whole page, and the call returns at once. Nothing else
+  // on the page takes input until the box is dismissed, and a second
+  // message of the same handler waits for the first, so the user sees what
+  // a box that waits would show. (Every handler shows its message last.)
   void ShowMessage(const Message& message) override;
   void Close() override;
 
@@ -57,7 +62,7 @@ class WebFormWindow : public FormView {
   std::function<void(Form&)> closed_;
   std::function<void(const Message&)> message_;
   int firstFocus_ = -1;
-  bool closed_once_ = false;
+  bool closedOnce_ = false;
   // The lines of each result list, as the page shows them.
   std::map<int, std::vector<std::string>> lines_;
 };

@@ -604,6 +604,26 @@ class LifecycleTest(PageTest):
         z = lambda w: int(self.window(w).value_of_css_property("z-index"))
         self.assertGreater(z("Kocalc"), z("kointro"))
 
+    def test_a_smaller_page_fits_its_windows_again(self):
+        self.open("kointro")
+        self.assertEqual(self.window("kointro").value_of_css_property("transform"), "none")
+        try:
+            self.browser.cdp("Emulation.setDeviceMetricsOverride", width=400, height=300,
+                             deviceScaleFactor=1, mobile=False)
+
+            def inside(name):
+                rect = self.driver.execute_script(
+                    "return arguments[0].getBoundingClientRect().toJSON()", self.window(name))
+                return (rect["left"] >= 0 and rect["top"] >= 0 and rect["right"] <= 400.5
+                        and rect["bottom"] <= 300.5)
+
+            self.wait_for(lambda: inside("kointro") and inside("Kocalc"), "windows fitted")
+        finally:
+            self.browser.desktop_screen()
+        # Back at full size once the page is large enough again.
+        self.wait_for(lambda: self.window("kointro").value_of_css_property("transform") == "none",
+                      "kointro at its own size")
+
     def test_the_last_window_closed_ends_the_program_and_it_starts_again(self):
         self.open("komi")
         # komi lies over the main window's close box: a click on the main
@@ -757,8 +777,8 @@ def main():
                         metavar=("NODE_RUNNER", "EXPORTER"))
     args, rest = parser.parse_known_args()
     SITE = args.site
-    exported = subprocess.run(["node", *args.expectations], capture_output=True, text=True,
-                              check=True)
+    exported = subprocess.run(["node", "--experimental-wasi-unstable-preview1", *args.expectations],
+                              capture_output=True, text=True, check=True)
     EXPECTED = json.loads(exported.stdout)
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
