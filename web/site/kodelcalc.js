@@ -250,13 +250,7 @@ function createControl(number, index, kind, name, text, left, top, width, height
       break;
     }
     case KIND.TEXT_BOX: {
-      const input = document.createElement('input');
-      input.type = 'text';
-      input.className = 'text-box';
-      input.value = text;
-      input.spellcheck = false;
-      input.autocomplete = 'off';
-      singleLine(input);
+      const input = singleLineInput('text-box', text);
       input.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
           event.preventDefault();
@@ -369,6 +363,19 @@ function showCaptionLines(button, caption, lines) {
   if (parts.length === 0) button.textContent = caption;
 }
 
+// A text field that shows `text`: typed, pasted and dropped text keeps to
+// one line.
+function singleLineInput(className, text) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.className = className;
+  input.value = text;
+  input.spellcheck = false;
+  input.autocomplete = 'off';
+  singleLine(input);
+  return input;
+}
+
 // Pasted or dropped text keeps what comes before its first line break,
 // without NUL characters, as the module says.
 function singleLine(input) {
@@ -396,12 +403,7 @@ function singleLine(input) {
 function comboBox(record, control, prompt, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
-  const input = document.createElement('input');
-  input.type = 'text';
-  input.className = 'combo-text';
-  input.value = prompt;
-  input.spellcheck = false;
-  input.autocomplete = 'off';
+  const input = singleLineInput('combo-text', prompt);
   input.setAttribute('role', 'combobox');
   input.setAttribute('aria-autocomplete', 'none');
   input.setAttribute('aria-expanded', 'false');
@@ -417,7 +419,6 @@ function comboBox(record, control, prompt, picked) {
   list.hidden = true;
   input.setAttribute('aria-controls', list.id);
   box.append(input, button, list);
-  singleLine(input);
 
   control.element = box;
   control.input = input;
