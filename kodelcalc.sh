@@ -123,7 +123,7 @@ case "${1:-}" in
     install_missing "${WEB_PACKAGES[@]}"
     build web
     echo "Serving build/web; open the address below in a browser (Ctrl+C stops):"
-    exec python3 web/serve.py --port "${2:-8022}" build/web
+    exec node web/serve.mjs --port "${2:-8022}" build/web
     ;;
   web-bench)
     install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"

@@ -3,7 +3,7 @@
 
     browser_test.py --site build/web --expectations NODE_RUNNER EXPORTER.wasm [unittest args]
 
-The site is served on 127.0.0.1 (web/serve.py); Debian's Chromium is driven
+The site is served on 127.0.0.1 (web/serve.mjs); Debian's Chromium is driven
 through chromium-driver with Selenium. What the windows must show comes from
 the layout table and the expected texts that every toolkit's tests use,
 exported by EXPORTER.wasm. Chromium is found on PATH (chromium or
@@ -88,11 +88,11 @@ def find_program(setting, names):
 
 
 class Server:
-    """web/serve.py on a free port of 127.0.0.1."""
+    """web/serve.mjs on a free port of 127.0.0.1."""
 
     def __init__(self, folder):
         self.process = subprocess.Popen(
-            [sys.executable, str(ROOT / "web" / "serve.py"), "--port", "0", "--quiet", str(folder)],
+            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0", str(folder)],
             stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):

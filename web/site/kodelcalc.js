@@ -20,6 +20,8 @@ const ICONS = {
 // a border of 1 pixel and a title bar of 24. Given as numbers, so that
 // placing a window needs no layout.
 const FRAME = [1, 25, 1, 1];
+// How many lines of a result list are laid out together.
+const ROWS_PER_BLOCK = 64;
 // How many entries an opened drop-down list shows before it scrolls.
 const DROPPED_ENTRIES = 12;
 
@@ -515,7 +517,8 @@ function resultList(record, control) {
   control.anchor = -1;
   control.active = -1;
 
-  const rows = () => list.children;
+  const rows = () => control.rows;
+  control.rows = [];
   const show = () => {
     Array.from(rows()).forEach((row, i) => {
       row.setAttribute('aria-selected', String(control.selected.has(i)));
@@ -598,7 +601,16 @@ function resultList(record, control) {
     row.dataset.row = String(control.lines.length);
     row.id = `${controlId(record.number, control.name)}-${control.lines.length}`;
     row.textContent = line;
-    list.append(row);
+    // Rows go in blocks of ROWS_PER_BLOCK: a new row lays out its block
+    // alone, so a press costs the same however long the list is.
+    if (control.lines.length % ROWS_PER_BLOCK === 0) {
+      const block = document.createElement('div');
+      block.className = 'rows';
+      block.setAttribute('role', 'none');
+      list.append(block);
+    }
+    list.lastElementChild.append(row);
+    control.rows.push(row);
     control.lines.push(line);
   };
   return list;
