@@ -7,8 +7,7 @@
    (the placeholder button's message box shows), against a bare static page
    with the same 13 buttons (bench/web_bare), alternated: first visits, with
    the caches and the service worker bypassed, so that every file comes from
-   the server on 127.0.0.1; with --warm, later visits, from the browser's
-   cache and the service worker.
+   the server on 127.0.0.1 (web/serve.mjs).
 2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
    it causes, with 0 and with 1,000 lines in the list.
 3. Everything the page loads, compressed with gzip -9.
@@ -65,8 +64,6 @@ return times;
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--warm", action="store_true",
-                        help="later visits: the browser's cache and the service worker on")
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
 
@@ -76,8 +73,8 @@ def main():
     driver = browser.driver
     try:
         browser.cdp("Network.enable")
-        browser.cdp("Network.setCacheDisabled", cacheDisabled=not args.warm)
-        browser.cdp("Network.setBypassServiceWorker", bypass=not args.warm)
+        browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
+        browser.cdp("Network.setBypassServiceWorker", bypass=True)
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
 
         def start_time(address):
@@ -122,8 +119,7 @@ def main():
         ordered = sorted(values)
         return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
-    visits = "later visits, from the caches" if args.warm else "first visits, from the server"
-    print(f"Start, navigation to the buttons answering a click ({visits}; "
+    print(f"Start, navigation to the buttons answering a click (first visits; "
           f"{args.rounds} rounds, medians):")
     print(f"  bare page with 13 buttons  {bare_median:7.1f} ms")
     print(f"  the program                {page_median:7.1f} ms   "
