@@ -32,6 +32,8 @@ readonly WINDOWS_TEST_PACKAGES=(
   wine wine64 fonts-wine fonts-nanum xvfb xauth
   unzip icoutils python3
 )
+# The save tests give a file a POSIX ACL with setfacl.
+readonly SAVE_TEST_PACKAGES=(acl)
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # cpack's DEB generator finds library dependencies with dpkg-shlibdeps.
@@ -112,8 +114,9 @@ case "${1:-}" in
     ./build/bench/bench/list_press_benchmark
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
-      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${SAVE_TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+      "${WINDOWS_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
+      "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
     ctest --preset ci
     deb=$(make_deb)
