@@ -1,7 +1,8 @@
 // Saves in hard places, made in ways that hold for root too (CI runs as
 // root, which file permissions do not bind): immutable files and folders,
 // read-only and full file systems mounted in a private mount namespace,
-// saves killed before they finish, and saves by a second user. A save that
+// saves killed before they finish or held half-way, what another user or a
+// killed save left beside the file, and saves by a second user. A save that
 // fails keeps the earlier file byte for byte, leaves no file of its own and
 // says why; one that a direct write would manage succeeds.
 #include <errno.h>
