@@ -32,8 +32,6 @@ readonly WINDOWS_TEST_PACKAGES=(
   wine wine64 fonts-wine fonts-nanum xvfb xauth
   unzip icoutils python3
 )
-# The save tests give a file a POSIX ACL with setfacl.
-readonly SAVE_TEST_PACKAGES=(acl)
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # cpack's DEB generator finds library dependencies with dpkg-shlibdeps.
@@ -46,6 +44,8 @@ readonly PACKAGE_CHECK_PACKAGES=(
 )
 # packaging/make-icons.sh
 readonly ICON_PACKAGES=(librsvg2-bin icoutils)
+# The save tests give a file a POSIX ACL with setfacl.
+readonly SAVE_TEST_PACKAGES=(acl)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -114,10 +114,10 @@ case "${1:-}" in
     ./build/bench/bench/list_press_benchmark
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${SAVE_TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-      "${WINDOWS_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
-      "${PACKAGE_CHECK_PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
+      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
+    install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
     deb=$(make_deb)
     packaging/check-deb.sh "$deb"
