@@ -61,6 +61,8 @@ readonly PACKAGE_CHECK_PACKAGES=(
 )
 # packaging/make-icons.sh
 readonly ICON_PACKAGES=(librsvg2-bin icoutils)
+# The save tests give a file a POSIX ACL with setfacl.
+readonly SAVE_TEST_PACKAGES=(acl)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -149,6 +151,7 @@ case "${1:-}" in
       "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
       "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     build ci
+    install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
     deb=$(make_deb)
     packaging/check-deb.sh "$deb"
