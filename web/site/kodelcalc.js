@@ -112,13 +112,6 @@ function tabStops(record) {
   return stops;
 }
 
-function windowOf(element) {
-  for (const record of windows.values()) {
-    if (record.element.contains(element)) return record;
-  }
-  return null;
-}
-
 function createWindow(number, name, title, width, height) {
   const element = document.createElement('section');
   element.className = 'window unshown';
