@@ -10,7 +10,7 @@
 
 #include "ui/caption_wrap.h"
 #include "ui/result_copy.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "win32/controls.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

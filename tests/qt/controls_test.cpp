@@ -22,9 +22,9 @@
 #include "expected_results.h"
 #include "qt/message_box.h"
 #include "report/code_page_949.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

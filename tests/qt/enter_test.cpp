@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "expected_messages.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

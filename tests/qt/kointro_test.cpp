@@ -20,10 +20,10 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "qt/message_box.h"
-#include "qt/qt_text.h"
-#include "qt/qt_window_system.h"
+#include "qt/text.h"
+#include "qt/system_services.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

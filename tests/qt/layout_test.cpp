@@ -15,10 +15,10 @@
 #include <cstdlib>
 
 #include "expected_layouts.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "qt/wrapping_button.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

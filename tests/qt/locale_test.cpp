@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QTimeZone>
 
-#include "qt/qt_text.h"
-#include "qt/qt_window_system.h"
+#include "qt/text.h"
+#include "qt/system_services.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

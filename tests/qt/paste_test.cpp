@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "report/code_page_949.h"
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

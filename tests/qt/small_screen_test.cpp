@@ -11,7 +11,7 @@
 #include <QTest>
 #include <string>
 
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

@@ -12,8 +12,8 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "report/code_page_949.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "win32/text.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

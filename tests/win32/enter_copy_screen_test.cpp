@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "expected_messages.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "win32/text.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

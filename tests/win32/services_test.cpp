@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_printers.h"
-#include "win32/win32_services.h"
+#include "win32/system_services.h"
 
 namespace kodelcalc {
 namespace {

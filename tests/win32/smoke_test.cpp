@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "expected_messages.h"
-#include "win32_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

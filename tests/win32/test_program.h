@@ -18,7 +18,7 @@
 #include "form_fakes.h"
 #include "test_printers.h"
 #include "win32/form_window.h"
-#include "win32/win32_window_system.h"
+#include "win32/window_system.h"
 
 namespace kodelcalc::testing {
 

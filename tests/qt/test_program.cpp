@@ -1,4 +1,4 @@
-#include "widget_support.h"
+#include "test_program.h"
 
 #include "app/kocalc.h"
 
@@ -211,15 +211,15 @@ void CloseAllWindows() {
   Settle();
 }
 
-TestProgram::TestProgram() {
+QtProgram::QtProgram() {
   system.OnClosed([this](Form& form) { windows.CloseWindow(form); });
   windows.Open(std::make_unique<Kocalc>(windows));
 }
 
-TestProgram::~TestProgram() { CloseAllWindows(); }
+QtProgram::~QtProgram() { CloseAllWindows(); }
 
 void MainWindowTest::SetUp() {
-  program_ = std::make_unique<TestProgram>();
+  program_ = std::make_unique<QtProgram>();
   main_ = OpenTopLevel("Kocalc");
   ASSERT_NE(main_, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));

@@ -1,10 +1,10 @@
-#include "win32_support.h"
+#include "test_program.h"
 
 #include <commctrl.h>
 
 #include "app/kocalc.h"
 #include "win32/controls.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc::testing {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "app/window_lifecycle.h"
 #include "form_fakes.h"
-#include "qt/qt_window_system.h"
+#include "qt/window_system.h"
 #include "test_printers.h"
 
 class QAbstractButton;
@@ -113,10 +113,10 @@ void Settle();
 // The program as main starts it, on the real Qt windows, with the fixed
 // services of the tests (Korean separators, a fixed moment, a folder of its
 // own, a recording web opener); ending the program is counted, not done.
-class TestProgram {
+class QtProgram {
  public:
-  TestProgram();
-  ~TestProgram();
+  QtProgram();
+  ~QtProgram();
 
   FixedServices fixed;
   int quits = 0;
@@ -131,7 +131,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::unique_ptr<TestProgram> program_;
+  std::unique_ptr<QtProgram> program_;
   QPointer<QWidget> main_;
 };
 
