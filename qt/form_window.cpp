@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "qt/single_line_validator.h"
 #include "qt/window_frame.h"
 #include "qt/wrapping_button.h"
-#include "ui/kointro.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -86,16 +84,9 @@ QtFormWindow::QtFormWindow(Form& form, std::function<void(Form&)> closed)
     if (control.kind == ControlKind::ComboBox) input->setAccessibleName(label->text());
   }
 
-  std::vector<const Control*> tabStops;
-  for (const Control& control : description.controls) {
-    if (control.tab != kNoTab && control.kind != ControlKind::Label) {
-      tabStops.push_back(&control);
-    }
-  }
-  std::stable_sort(tabStops.begin(), tabStops.end(),
-                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+  // Qt's Tab stops at a frame's checked option button alone.
   QWidget* previous = nullptr;
-  for (const Control* control : tabStops) {
+  for (const Control* control : TabOrder(description)) {
     QWidget* widget = ControlNamed(control->name);
     if (previous == nullptr) {
       widget->setFocus();

@@ -32,28 +32,20 @@ const FormDescription* const kDescriptions[] = {
 
 const NumberSeparators kKorean{".", ","};
 
-// The focus when the window opens and after each Tab, round once: the
-// controls that take the focus in tab order, of each frame's option buttons
-// only the one selected at first.
+// The focus when the window opens and after each Tab, round once: the tab
+// order, where of each frame's option buttons only the one selected at
+// first, the first of the frame, is a stop.
 std::vector<std::string_view> FocusRound(const FormDescription& description) {
-  std::vector<const Control*> stops;
-  std::vector<std::string_view> framesSeen;
-  for (const Control& control : description.controls) {
-    if (control.kind == ControlKind::OptionButton) {
-      if (std::find(framesSeen.begin(), framesSeen.end(), control.frame) != framesSeen.end()) {
-        continue;
-      }
-      framesSeen.push_back(control.frame);
-    }
-    const bool takesFocus = control.kind != ControlKind::Label &&
-                            control.kind != ControlKind::Frame &&
-                            control.kind != ControlKind::Picture;
-    if (takesFocus && control.tab != kNoTab) stops.push_back(&control);
-  }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
   std::vector<std::string_view> names;
-  for (const Control* stop : stops) names.push_back(stop->name);
+  for (const Control* stop : TabOrder(description)) {
+    if (stop->kind == ControlKind::OptionButton) {
+      const auto first = std::find_if(
+          description.controls.begin(), description.controls.end(),
+          [&](const Control& control) { return control.frame == stop->frame; });
+      if (&*first != stop) continue;
+    }
+    names.push_back(stop->name);
+  }
   if (!names.empty()) names.push_back(names.front());
   return names;
 }
@@ -90,6 +82,24 @@ TEST(FormDescription, TabOrderFollowsEachForm) {
     SCOPED_TRACE(description->name);
     EXPECT_EQ(FocusRound(*description), ExpectedWindowNamed(description->name).focus);
   }
+}
+
+TEST(TabOrder, LeavesOutWhatOnlyShowsAndKeepsTheTablesOrderForEqualIndexes) {
+  using enum ControlKind;
+  const Control controls[] = {
+      {Label, "Label1", "이름 :", {}, 0},
+      {Picture, "Picture1", "picture.bmp", {}, 1},
+      {Frame, "Frame1", "구분", {}, 2},
+      {Button, "Command2", "닫기", {}, 4},
+      {LinkLabel, "Label2", "링크", {}, 3},
+      {TextBox, "Text1", "", {}},  // no tab index
+      {Button, "Command1", "계산하기", {}, 1},
+      {ListBox, "List1", "", {}, 4},
+  };
+  const FormDescription form{"test", "test", {}, Placement::SystemDefault, controls};
+  std::vector<std::string_view> names;
+  for (const Control* control : TabOrder(form)) names.push_back(control->name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"Command1", "Label2", "Command2", "List1"}));
 }
 
 TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
