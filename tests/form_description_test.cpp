@@ -8,16 +8,14 @@
 
 #include "app/kocalc.h"
 #include "expected_layouts.h"
+#include "form_fakes.h"
 #include "ui/caption_wrap.h"
 #include "ui/koac.h"
 #include "ui/kocl.h"
 #include "ui/koex.h"
-#include "ui/kointro.h"
-#include "ui/komi.h"
 #include "ui/kora.h"
 #include "ui/kosg.h"
 #include "ui/kosu.h"
-#include "ui/koti.h"
 #include "ui/twips.h"
 
 namespace kodelcalc {
@@ -25,10 +23,22 @@ namespace {
 
 using namespace kodelcalc::testing;
 
-const FormDescription* const kDescriptions[] = {
-    &Kocalc::kForm, &koac::kForm, &koti::kForm, &komi::kForm, &kosg::kForm,
-    &kocl::kForm,   &koex::kForm, &kora::kForm, &kosu::kForm, &kointro::kForm,
-};
+// The main window's description and that of each window its buttons open,
+// found by a click on the button that the expected layouts name.
+std::vector<const FormDescription*> Descriptions() {
+  FixedServices fixed;
+  FakeDesktop desktop(fixed.services);
+  std::vector<const FormDescription*> descriptions{&desktop.StartProgram().Description()};
+  for (const ExpectedWindow* window : OpenedWindows()) {
+    desktop.ViewOf("Kocalc")->Click(window->openedBy);
+    if (const Form* opened = desktop.Windows().FindOpen(window->name)) {
+      descriptions.push_back(&opened->Description());
+    } else {
+      ADD_FAILURE() << window->openedBy << " opened no " << window->name;
+    }
+  }
+  return descriptions;
+}
 
 const NumberSeparators kKorean{".", ","};
 
@@ -51,8 +61,9 @@ std::vector<std::string_view> FocusRound(const FormDescription& description) {
 }
 
 TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
-  ASSERT_EQ(std::size(kDescriptions), ExpectedWindows().size());
-  for (const FormDescription* description : kDescriptions) {
+  const std::vector<const FormDescription*> descriptions = Descriptions();
+  ASSERT_EQ(descriptions.size(), ExpectedWindows().size());
+  for (const FormDescription* description : descriptions) {
     SCOPED_TRACE(description->name);
     const ExpectedWindow& expected = ExpectedWindowNamed(description->name);
     EXPECT_EQ(description->title, expected.title);
@@ -78,7 +89,7 @@ TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
 }
 
 TEST(FormDescription, TabOrderFollowsEachForm) {
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     SCOPED_TRACE(description->name);
     EXPECT_EQ(FocusRound(*description), ExpectedWindowNamed(description->name).focus);
   }
@@ -108,7 +119,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.left), 292);
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.top), 404);
   EXPECT_EQ(kocl::kForm.placement, Placement::SystemDefault);
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     if (description == &Kocalc::kForm || description == &kocl::kForm) continue;
     SCOPED_TRACE(description->name);
     EXPECT_EQ(description->placement, Placement::CentredOnScreen);
@@ -116,7 +127,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
 }
 
 TEST(CreationOrder, EachInputComesJustAfterTheLabelThatNamesIt) {
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     SCOPED_TRACE(description->name);
     const std::vector<const Control*> order = CreationOrder(*description);
     ASSERT_EQ(order.size(), description->controls.size());

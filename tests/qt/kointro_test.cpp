@@ -43,7 +43,7 @@ void ClickLabel(const QWidget& window, const char* name) {
 
 class AboutWindowTest : public WindowFromMainTest {
  protected:
-  AboutWindowTest() : WindowFromMainTest("intro", "kointro") {}
+  AboutWindowTest() : WindowFromMainTest("kointro") {}
 
   Addresses& Opened() { return program_->fixed.opened; }
 };

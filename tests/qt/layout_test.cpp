@@ -32,8 +32,7 @@ class LayoutTest : public MainWindowTest {
   // The window `expected` describes, opened as a user opens it.
   QWidget* OpenWindow(const ExpectedWindow& expected) {
     if (expected.openedBy.empty()) return main_;
-    return OpenFrom(*main_, std::string(expected.openedBy).c_str(),
-                    std::string(expected.name).c_str());
+    return OpenFrom(*main_, expected.name);
   }
 };
 

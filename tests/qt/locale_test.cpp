@@ -80,13 +80,13 @@ class LocaleDefaultsTest : public MainWindowTest {
   Defaults Open(const NumberSeparators& separators) {
     program_->fixed.separators = separators;
     Defaults shown;
-    QWidget* cash = OpenFrom(*main_, "kocalcex", "koex");
+    QWidget* cash = OpenFrom(*main_, "koex");
     if (cash == nullptr) return shown;
     shown.ratio2 = Find<QLineEdit>(*cash, "Text3")->text();
     EXPECT_TRUE(AnswerMessages([&] { Click(*cash, "Command1"); }).empty());
     shown.cashLine = ListLines(*cash);
     cash->close();
-    QWidget* siege = OpenFrom(*main_, "kocalcsg", "kosg");
+    QWidget* siege = OpenFrom(*main_, "kosg");
     if (siege == nullptr) return shown;
     shown.interval = Find<QLineEdit>(*siege, "Text3")->text();
     EXPECT_TRUE(AnswerMessages([&] { Click(*siege, "Command1"); }).empty());

@@ -98,7 +98,7 @@ const QString kCopyAll = QStringLiteral("모두 복사(&A)");
 
 class ResultListTest : public WindowFromMainTest {
  protected:
-  ResultListTest() : WindowFromMainTest("kocalcac", "koac") {}
+  ResultListTest() : WindowFromMainTest("koac") {}
 
   void SetUp() override {
     WindowFromMainTest::SetUp();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/window_lifecycle.h"
@@ -74,9 +75,10 @@ void TypeText(QWidget* target, const QString& text);
 void TypeOver(QLineEdit* box, const QString& text);
 void TypeOver(const QWidget& window, const char* name, const QString& text);
 
-// Clicks `button` on the main window `main` and returns the window named
-// `name` that it opened, once shown; null (and a failure) when none opened.
-QWidget* OpenFrom(const QWidget& main, const char* button, const char* name);
+// Clicks the button of the main window `main` that opens the window named
+// `name` (the expected layouts say which) and returns that window, once
+// shown; null (and a failure) when none opened.
+QWidget* OpenFrom(const QWidget& main, std::string_view name);
 
 // Opens the list of a drop-down box with a click on its arrow, as a user
 // does, and clicks `entry` in the opened list.
@@ -135,18 +137,16 @@ class MainWindowTest : public ::testing::Test {
   QPointer<QWidget> main_;
 };
 
-// A test of the window that the main window's `button` opens: it starts with
-// that window opened by a click on the button.
+// A test of the window named `window`: it starts with that window opened by
+// a click on its button on the main window.
 class WindowFromMainTest : public MainWindowTest {
  protected:
-  WindowFromMainTest(const char* button, const char* window)
-      : button_(button), windowName_(window) {}
+  explicit WindowFromMainTest(const char* window) : windowName_(window) {}
   void SetUp() override;
 
   QPointer<QWidget> window_;
 
  private:
-  const char* button_;
   const char* windowName_;
 };
 

@@ -42,7 +42,7 @@ void ExpectReachesTheLongestLine(HWND list) {
 
 TEST(Win32ResultList, TheScrollRangeReachesTheEndOfTheLongestLine) {
   Win32Program program;
-  Win32FormWindow* window = OpenFromMain(program, "kocalcac", "koac");
+  Win32FormWindow* window = OpenFromMain(program, "koac");
   ASSERT_NE(window, nullptr);
   HWND list = program.Control("koac", "List1");
   RECT client;
