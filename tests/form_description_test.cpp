@@ -60,6 +60,23 @@ std::vector<std::string_view> FocusRound(const FormDescription& description) {
   return names;
 }
 
+TEST(FormDescription, TheExpectedLayoutsHoldEveryWindowTheMainWindowOpens) {
+  FixedServices fixed;
+  FakeDesktop desktop(fixed.services);
+  desktop.StartProgram();
+  for (std::string_view button : MainWindowButtons()) {
+    SCOPED_TRACE(button);
+    desktop.ViewOf("Kocalc")->Click(button);
+    for (const std::string& name : desktop.OpenNames()) {
+      if (name == "Kocalc") continue;
+      EXPECT_EQ(ExpectedWindowNamed(name).openedBy, button)
+          << button << " opens " << name << ", which the expected layouts lack";
+      desktop.Windows().CloseWindow(*desktop.Windows().FindOpen(name));
+    }
+    desktop.Settle();
+  }
+}
+
 TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
   const std::vector<const FormDescription*> descriptions = Descriptions();
   ASSERT_EQ(descriptions.size(), ExpectedWindows().size());
