@@ -17,8 +17,8 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "qt/form_window.h"
-#include "qt/window_system.h"
 #include "qt/window_frame.h"
+#include "qt/window_system.h"
 #include "ui/koac.h"
 
 namespace kodelcalc {

@@ -16,9 +16,9 @@
 #include "qt/choice_combo_box.h"
 #include "qt/link_label.h"
 #include "qt/message_box.h"
-#include "qt/text.h"
 #include "qt/result_list.h"
 #include "qt/single_line_validator.h"
+#include "qt/text.h"
 #include "qt/window_frame.h"
 #include "qt/wrapping_button.h"
 #include "ui/screen_fit.h"
@@ -256,14 +256,14 @@ bool QtFormWindow::IsSelected(std::string_view control) const {
 }
 
 void QtFormWindow::AddEntries(std::string_view control,
-                            std::span<const std::string_view> entries) {
+                              std::span<const std::string_view> entries) {
   if (auto* box = qobject_cast<ChoiceComboBox*>(ControlNamed(control))) {
     box->AddEntries(FromUtf8(entries));
   }
 }
 
 void QtFormWindow::AppendLines(std::string_view control,
-                             std::span<const std::string> lines) {
+                               std::span<const std::string> lines) {
   if (auto* list = qobject_cast<QtResultList*>(ControlNamed(control))) {
     list->AppendLines(FromUtf8(lines));
   }

@@ -8,8 +8,8 @@
 #include "app/window_lifecycle.h"
 #include "qt/application_identity.h"
 #include "qt/system_services.h"
-#include "qt/window_system.h"
 #include "qt/window_frame.h"
+#include "qt/window_system.h"
 
 namespace {
 

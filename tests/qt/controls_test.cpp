@@ -22,8 +22,8 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "qt/message_box.h"
-#include "report/code_page_949.h"
 #include "qt/text.h"
+#include "report/code_page_949.h"
 #include "test_printers.h"
 #include "test_program.h"
 

@@ -20,8 +20,8 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "qt/message_box.h"
-#include "qt/text.h"
 #include "qt/system_services.h"
+#include "qt/text.h"
 #include "test_printers.h"
 #include "test_program.h"
 

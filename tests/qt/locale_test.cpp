@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
-#include "qt/text.h"
 #include "qt/system_services.h"
+#include "qt/text.h"
 #include "test_printers.h"
 #include "test_program.h"
 

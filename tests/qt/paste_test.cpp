@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "qt/text.h"
-#include "report/code_page_949.h"
 #include "expected_layouts.h"
 #include "expected_messages.h"
 #include "expected_results.h"
+#include "qt/text.h"
+#include "report/code_page_949.h"
 #include "test_printers.h"
 #include "test_program.h"
 

@@ -13,8 +13,8 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "report/code_page_949.h"
-#include "win32/text.h"
 #include "test_program.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "expected_layouts.h"
 #include "expected_messages.h"
-#include "win32/text.h"
 #include "test_program.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

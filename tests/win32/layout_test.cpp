@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "expected_layouts.h"
+#include "test_program.h"
 #include "ui/caption_wrap.h"
 #include "win32/text.h"
-#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
