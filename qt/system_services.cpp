@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 
 #include "qt/text.h"
 
@@ -13,7 +15,11 @@ SystemServices QtSystemServices() {
   SystemServices services;
   services.separators = [] { return SeparatorsOf(QLocale::system()); };
   services.now = [] { return SaveMomentOf(QLocale::system(), QDateTime::currentDateTime()); };
-  services.resultFolder = ".";
+  // The working folder as the program starts, absolute, so that a save
+  // that fails names it even once the folder is gone (empty, which is the
+  // working folder too, when the system cannot tell it).
+  std::error_code unknown;
+  services.resultFolder = std::filesystem::current_path(unknown);
   services.openWebAddress = [](std::string_view address) {
     return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
   };
