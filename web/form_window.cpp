@@ -15,32 +15,6 @@ constexpr int kEmPixels = 12;
 // A button's border and padding on each side, as the style sheet draws it.
 constexpr int kButtonInset = 3;
 
-bool TakesFocus(const Control& control) {
-  switch (control.kind) {
-    case ControlKind::Label:
-    case ControlKind::Frame:
-    case ControlKind::Picture:
-      return false;
-    default:
-      return control.tab != kNoTab;
-  }
-}
-
-// The control the focus starts on: the first in the tab order; for an
-// option button, the selected one of its frame, which is its first.
-const Control* FirstInTabOrder(const FormDescription& description) {
-  const Control* first = nullptr;
-  for (const Control& control : description.controls) {
-    if (TakesFocus(control) && (first == nullptr || control.tab < first->tab)) first = &control;
-  }
-  if (first != nullptr && first->kind == ControlKind::OptionButton) {
-    for (const Control& member : description.controls) {
-      if (member.frame == first->frame) return &member;
-    }
-  }
-  return first;
-}
-
 // A button's caption as the lines it takes, each ended by "\n".
 std::string CaptionLines(std::string_view caption, int width) {
   std::string lines;
@@ -76,6 +50,9 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
     const std::string lines = control->kind == ControlKind::Button
                                   ? CaptionLines(control->text, pixels.width)
                                   : std::string();
+    const std::string linkDescription = control->kind == ControlKind::LinkLabel
+                                            ? LinkDescription(*control)
+                                            : std::string();
     int names = -1;
     for (const Control& input : description.controls) {
       if (!input.namedBy.empty() && input.namedBy == control->name) {
@@ -94,10 +71,15 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .parent = control->frame.empty() ? -1 : IndexOf(control->frame),
                                      .names = names,
                                      .address = control->address,
+                                     .description = linkDescription,
                                      .lines = lines,
                                  });
   }
-  if (const Control* first = FirstInTabOrder(description)) firstFocus_ = IndexOf(first->name);
+  // The first of the tab order; the selected option button of a frame,
+  // which the page knows, stands for its frame's first.
+  if (const std::vector<const Control*> order = TabOrder(description); !order.empty()) {
+    firstFocus_ = IndexOf(order.front()->name);
+  }
   form.Attach(*this);
 }
 

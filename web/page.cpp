@@ -20,8 +20,8 @@ void window_create(int window, Text name, Length nameLength, Text title, Length 
 KODELCALC_IMPORT(control_create)
 void control_create(int window, int index, int kind, Text name, Length nameLength, Text text,
                     Length textLength, int left, int top, int width, int height, int parent,
-                    int names, Text address, Length addressLength, Text lines,
-                    Length linesLength);
+                    int names, Text address, Length addressLength, Text description,
+                    Length descriptionLength, Text lines, Length linesLength);
 KODELCALC_IMPORT(window_insets) void window_insets(int window, int* insets);
 KODELCALC_IMPORT(viewport_size) void viewport_size(int* size);
 KODELCALC_IMPORT(window_place) void window_place(int window, int left, int top, double scale);
@@ -79,7 +79,8 @@ void CreateWindow(int window, std::string_view name, std::string_view title, int
 void CreateControl(int window, const ControlElement& c) {
   control_create(window, c.index, static_cast<int>(c.kind), c.name.data(), c.name.size(),
                  c.text.data(), c.text.size(), c.left, c.top, c.width, c.height, c.parent,
-                 c.names, c.address.data(), c.address.size(), c.lines.data(), c.lines.size());
+                 c.names, c.address.data(), c.address.size(), c.description.data(),
+                 c.description.size(), c.lines.data(), c.lines.size());
 }
 
 FrameInsets InsetsOf(int window) {

@@ -43,6 +43,7 @@ struct ControlElement {
   int parent = -1;        // the frame that holds it, or -1: the client area
   int names = -1;         // the input that this label names, or -1
   std::string_view address;  // a link label's web address
+  std::string_view description;  // what screen readers hear of a link
   // A button's caption as its lines, each ended by "\n"; the caption itself
   // has no line break.
   std::string_view lines;

@@ -388,10 +388,13 @@ class BehaviourTest(PageTest):
         self.assertEqual(len(self.list_lines("komi")), 10)
 
     def test_placeholders_say_so_every_time(self):
-        for _ in range(2):
-            self.control("Kocalc", "kocalclv").click()
-            self.expect_message(EXPECTED["messages"]["underDevelopment"])
-            self.dismiss(Keys.SPACE)
+        self.assertTrue(EXPECTED["unfinishedButtons"])
+        for button in EXPECTED["unfinishedButtons"]:
+            for _ in range(2):
+                with self.subTest(button=button):
+                    self.control("Kocalc", button).click()
+                    self.expect_message(EXPECTED["messages"]["underDevelopment"])
+                    self.dismiss(Keys.SPACE)
         self.assertEqual([w.get_attribute("data-form") for w in self.windows()], ["Kocalc"])
 
     def test_only_a_pick_from_the_list_counts(self):
@@ -523,6 +526,8 @@ class BehaviourTest(PageTest):
                 self.assertEqual(element.get_attribute("rel"), "noopener noreferrer")
                 self.assertEqual(element.get_attribute("target"), "_blank")
                 self.assertEqual(element.accessible_name, element.get_attribute("textContent"))
+                self.assertEqual(element.get_attribute("aria-description"),
+                                 "웹 페이지 열기: " + link["address"])
                 element.click()
                 address = urllib.parse.unquote(link["address"])
                 self.wait_for(lambda: address in self.tab_addresses(), f"a tab at {address}")

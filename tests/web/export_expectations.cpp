@@ -1,6 +1,7 @@
 // Writes what the browser tests expect, as JSON on standard output, from
 // the same sources as the other toolkits' tests: every window's expected
-// layout (place, size, text, naming label, focus order), the messages, the
+// layout (place, size, text, naming label, focus order), the main window's
+// buttons that open no window, the messages, the
 // lines and result file of 천명 experience with its defaults, and the about
 // window's links. Nothing here is written a second time.
 #include <cstdio>
@@ -76,6 +77,13 @@ int main() {
     if (!first) out += ",\n  ";
     first = false;
     out += WindowJson(window);
+  }
+  out += "],\n \"unfinishedButtons\": [";
+  first = true;
+  for (const std::string_view button : kodelcalc::testing::UnfinishedButtons()) {
+    if (!first) out += ", ";
+    first = false;
+    out += Quoted(button);
   }
   out += "],\n \"messageTitle\": " + Quoted(kodelcalc::expected::kMessageTitle);
   const struct {

@@ -206,7 +206,7 @@ function controlId(number, name) {
 }
 
 function createControl(number, index, kind, name, text, left, top, width, height, parent, names,
-  address, lines) {
+  address, description, lines) {
   const record = windows.get(number);
   const container = parent >= 0 ? record.controls.get(parent).element : record.client;
   const control = { index, kind, name, element: null, input: null };
@@ -231,6 +231,7 @@ function createControl(number, index, kind, name, text, left, top, width, height
       link.target = '_blank';
       link.rel = 'noopener noreferrer';
       link.textContent = text;
+      link.setAttribute('aria-description', description);
       link.addEventListener('click', (event) => {
         event.preventDefault();
         click();
@@ -792,10 +793,11 @@ const pageImports = {
     createWindow(number, textAt(name, nameLength), textAt(title, titleLength), width, height);
   },
   control_create: (number, index, kind, name, nameLength, text, textLength, left, top, width,
-    height, parent, names, address, addressLength, lines, linesLength) => {
+    height, parent, names, address, addressLength, description, descriptionLength, lines,
+    linesLength) => {
     createControl(number, index, kind, textAt(name, nameLength), textAt(text, textLength), left,
       top, width, height, parent, names, textAt(address, addressLength),
-      textAt(lines, linesLength));
+      textAt(description, descriptionLength), textAt(lines, linesLength));
   },
   window_insets: (number, pointer) => {
     new Int32Array(program.memory.buffer, pointer, 4).set(FRAME);
