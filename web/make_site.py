@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Puts the web version's static files together in one folder.
 
-    make_site.py --source web/site --wasm kodelcalc.wasm --picture ui/kointro_picture.bmp \\
+    make_site.py --source web/site --wasm kodelcalc.wasm [--picture ui/NAME.bmp ...] \\
                  --icons packaging/icons --out build/web
 
 The folder gets the page, its script, style sheet, manifest and icons, the
-module, the about window's picture as a PNG (from the desktop programs'
-BMP), and the service worker, which lists every file and is versioned by
-their content. Files of an earlier build that are not made again go.
+module, the windows' pictures as PNGs of the same names (from the desktop
+programs' BMPs), and the service worker, which lists every file and is
+versioned by their content. Files of an earlier build that are not made
+again go.
 """
 
 import argparse
@@ -63,7 +64,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
-    parser.add_argument("--picture", type=pathlib.Path, required=True)
+    parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
@@ -73,7 +74,8 @@ def main():
         if path.is_file() and path.suffix != ".in":
             files[path.relative_to(args.source).as_posix()] = path.read_bytes()
     files["kodelcalc.wasm"] = args.wasm.read_bytes()
-    files[args.picture.with_suffix(".png").name] = png_of_bmp(args.picture.read_bytes())
+    for picture in args.picture:
+        files[picture.with_suffix(".png").name] = png_of_bmp(picture.read_bytes())
     application = "io.github.kodelcalc.kodelcalc"
     files["icons/kodelcalc.svg"] = (args.icons / f"{application}.svg").read_bytes()
     for size in (128, 256):
