@@ -85,9 +85,11 @@ install_missing() {
   fi
 }
 
+# build PRESET [TARGET...]: configures and builds the preset, or only the
+# targets named.
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  cmake --build --preset "$1" ${2:+--target "${@:2}"}
 }
 
 # Builds the release and makes its Debian package; prints the package's path.
@@ -118,18 +120,18 @@ case "${1:-}" in
     ;;
   web)
     install_missing "${WEB_PACKAGES[@]}"
-    build web
+    build web web_site
     echo "Made the web version in build/web; serve that folder from any static host"
     ;;
   serve)
     install_missing "${WEB_PACKAGES[@]}"
-    build web
+    build web web_site
     echo "Serving build/web; open the address below in a browser (Ctrl+C stops):"
     exec node web/serve.mjs --port "${2:-8022}" build/web
     ;;
   web-bench)
     install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-    build web
+    build web web_site
     /usr/bin/python3 bench/web_benchmark.py build/web
     ;;
   package)
