@@ -15,6 +15,14 @@ constexpr int kCascadeStart = 24;
 constexpr int kCascadeStep = 26;
 constexpr int kCascadeSteps = 8;
 
+// The scale a window of `frame`'s size is drawn at: 1, or smaller as a
+// whole where the page is narrower or lower than the window.
+double ScaleOf(const ScreenRect& frame, const page::Viewport& viewport) {
+  if (viewport.width <= 0 || viewport.height <= 0) return 1;
+  return std::min({1.0, static_cast<double>(viewport.width) / frame.width,
+                   static_cast<double>(viewport.height) / frame.height});
+}
+
 }  // namespace
 
 WebWindowSystem::WebWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
@@ -41,15 +49,21 @@ void WebWindowSystem::ShowNew(Form& form) {
     const FormDescription& description = form.Description();
     const page::FrameInsets insets = page::InsetsOf(number);
     const page::Viewport viewport = page::ViewportSize();
-    const int width = TwipsToPixels(description.client.width) + insets.left + insets.right;
-    const int height = TwipsToPixels(description.client.height) + insets.top + insets.bottom;
-    shown.frame = ScreenRect{0, 0, width, height};
+    shown.frame = ScreenRect{
+        0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
+        TwipsToPixels(description.client.height) + insets.top + insets.bottom};
+    // Where it goes as it is drawn, at the scale the page allows.
+    const double scale = ScaleOf(shown.frame, viewport);
+    const int width = static_cast<int>(std::floor(shown.frame.width * scale));
+    const int height = static_cast<int>(std::floor(shown.frame.height * scale));
     int left = 0;
     int top = 0;
     switch (description.placement) {
       case Placement::Fixed:
-        left = TwipsToPixels(description.fixedAt.left) - insets.left;
-        top = TwipsToPixels(description.fixedAt.top) - insets.top;
+        left = TwipsToPixels(description.fixedAt.left) -
+               static_cast<int>(std::lround(insets.left * scale));
+        top = TwipsToPixels(description.fixedAt.top) -
+              static_cast<int>(std::lround(insets.top * scale));
         break;
       case Placement::CentredOnScreen:
         left = (viewport.width - width) / 2;
@@ -70,12 +84,7 @@ void WebWindowSystem::ShowNew(Form& form) {
 
 void WebWindowSystem::Fit(Shown& shown, int left, int top) {
   const page::Viewport viewport = page::ViewportSize();
-  // Smaller as a whole where the page is narrower or lower than the window.
-  shown.scale = 1;
-  if (viewport.width > 0 && viewport.height > 0) {
-    shown.scale = std::min({1.0, static_cast<double>(viewport.width) / shown.frame.width,
-                            static_cast<double>(viewport.height) / shown.frame.height});
-  }
+  shown.scale = ScaleOf(shown.frame, viewport);
   const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
   const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
   const ScreenRect fitted =
