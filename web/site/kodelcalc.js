@@ -6,6 +6,10 @@
 // set as text, never as markup.
 import { PageWasi } from './wasi.js';
 
+// The module compiles as its file streams in (the page preloads it), from
+// the first moment of this script on; the rest of the script runs meanwhile.
+const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+
 const KIND = {
   LABEL: 0, LINK_LABEL: 1, TEXT_BOX: 2, BUTTON: 3, LIST_BOX: 4, COMBO_BOX: 5, FRAME: 6,
   OPTION_BUTTON: 7, PICTURE: 8,
@@ -882,13 +886,20 @@ function start() {
   send('kodelcalc_start');
 }
 
+// Runs `work` once the page is idle, after the frame that shows what is
+// there now.
+function whenIdle(work) {
+  if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 1000 });
+  else setTimeout(work, 50);
+}
+
 async function load() {
   const imports = { kodelcalc: pageImports, ...wasi.imports() };
-  // The page preloads the module's file; compiled as it streams in.
   let module;
   try {
-    module = await WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+    module = await compiling;
   } catch {
+    // A host that serves the module with another type than application/wasm.
     module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
   }
   const instance = await WebAssembly.instantiate(module, imports);
@@ -907,9 +918,16 @@ async function load() {
   });
   document.documentElement.dataset.ready = 'true';
   start();
+  // Once the main window is up: the service worker, whose first install
+  // fetches every file of the page once more, and the browser's number
+  // formats, whose first use takes tens of milliseconds and which the
+  // calculators' windows need (the main window shows no number).
+  whenIdle(() => {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+    localeSeparators();
+  });
 }
 
-if ('serviceWorker' in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}
 load();
