@@ -1,3 +1,7 @@
+//# allFunctionsCalledOnLoad
+// (The line above has the browser compile this script's functions while the
+// script loads, rather than one by one as they are first called at start.)
+//
 // The page's side of the web version: it makes and changes the elements of
 // the windows as the program (kodelcalc.wasm, the same C++ as the desktop
 // programs) asks, and passes the user's clicks, picks, keys and drags back

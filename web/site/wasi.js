@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (Compiled while it loads, as kodelcalc.js says.)
+//
 // The little of WASI (preview 1) that the program asks for, in the page:
 // standard output and error go to the console, and the only folder is
 // /downloads, in memory. A file that the program completes there (closed
