@@ -9,11 +9,10 @@
 namespace kodelcalc {
 
 // The window class of the link labels: a label that looks like any other
-// (plain text in the window's colours, wrapped within its width, centred
-// vertically when it is taller than its box), takes the focus from Tab but
-// not from a click, draws a focus frame while it has it, and tells its
-// parent kLinkActivated on a left click (pressed and released on it) or on
-// Enter or Space.
+// (its LabelLines in the window's colours from its top left corner), takes
+// the focus from Tab but not from a click, draws a focus frame round its
+// text while it has it, and tells its parent kLinkActivated on a left click
+// (pressed and released on it) or on Enter or Space.
 inline constexpr wchar_t kLinkClass[] = L"KodelcalcLink";
 
 // The WM_COMMAND notification code of an activated link label.
@@ -27,6 +26,22 @@ void RegisterControlClasses(HINSTANCE instance);
 // window text, which screen readers read, stays the exact caption. The
 // bevel, focus frame and states are those of the system's theme.
 void WrapCaption(HWND button);
+
+// The lines a label (a static control or a link label) shows its text in:
+// broken at blanks only (WrapAtBlanks) within its width, as wide as its font
+// draws them.
+std::vector<std::string> LabelLines(HWND label);
+
+// Makes `label` (a static control with SS_LEFT) paint its LabelLines itself
+// from its top left corner, one line of its font below the other, instead
+// of breaking its text inside words as the system does for Korean; its
+// window text, which screen readers read, stays the exact text.
+void WrapLabel(HWND label);
+
+// The lines a push button given WrapCaption shows its caption in, and the
+// area inside its bevel where it centres them.
+std::vector<std::string> CaptionLines(HWND button);
+RECT CaptionArea(HWND button);
 
 // Makes `list` (a list box with LBS_EXTENDEDSEL) copy its selected lines to
 // the clipboard on Ctrl+C and select every line on Ctrl+A; neither scrolls

@@ -93,6 +93,27 @@ Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view button,
   return window;
 }
 
+Win32FormWindow* OpenExpected(Win32Program& program, const ExpectedWindow& expected) {
+  if (!expected.openedBy.empty()) {
+    ClickOn(program, program.Control("Kocalc", expected.openedBy));
+  }
+  program.PumpUntil([&] {
+    const Win32FormWindow* window = program.Window(expected.name);
+    return window != nullptr && GetForegroundWindow() == window->Handle();
+  });
+  Win32FormWindow* window = program.Window(expected.name);
+  EXPECT_NE(window, nullptr) << expected.name << " did not open";
+  return window;
+}
+
+void CloseExpected(Win32Program& program, const ExpectedWindow& expected) {
+  if (expected.openedBy.empty()) return;
+  if (Win32FormWindow* window = program.Window(expected.name)) {
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    program.Pump();
+  }
+}
+
 namespace {
 
 // The box being answered, found by the timer.
