@@ -191,6 +191,76 @@ TEST_F(WindowTest, KeysInTheOpenedListPick) {
                                           "내구도감소율(실패시) : 95% - 패널티감소 수치"}));
 }
 
+// Where the keys start in an opened drop-down list, as Windows' editable
+// drop-down lists have it: the entry that begins with what the box shows is
+// highlighted (ignoring case), or none; with none, the first arrow key
+// highlights the first entry. Enter picks what is highlighted, or nothing.
+TEST_F(WindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
+  ASSERT_NE(Open("kocalcra", "kora"), nullptr);
+  HWND helmet = Control("kora", "Combo1");
+  auto open = [&](HWND box) {
+    SetFocus(box);
+    program_.Pump();
+    PressKey(program_, VK_F4);
+    ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  };
+  auto pick = [&](HWND box) {
+    PressKey(program_, VK_RETURN);
+    ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  };
+  // The prompt begins no entry: F4, Down, Down, Enter picks the second.
+  open(helmet);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), CB_ERR);
+  PressKey(program_, VK_DOWN);
+  PressKey(program_, VK_DOWN);
+  pick(helmet);
+  EXPECT_EQ(TextOf(helmet), "세시투구");
+  // From the entry picked, Down goes on to the next.
+  open(helmet);
+  PressKey(program_, VK_DOWN);
+  pick(helmet);
+  EXPECT_EQ(TextOf(helmet), "연청투구");
+  EXPECT_EQ(PressRefused("kora"), expected::kNoRightHand.text);
+
+  // A typed beginning of an entry: opened, the list shows that entry, and
+  // Enter picks it.
+  HWND right = Control("kora", "Combo2");
+  TypeOver(program_, right, "금");
+  open(right);
+  EXPECT_EQ(TextOf(right), "금장패");
+  pick(right);
+  EXPECT_EQ(SendMessageW(right, CB_GETCURSEL, 0, 0), 5);
+  EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+  // A text that begins none: Enter closes the list and picks nothing.
+  HWND left = Control("kora", "Combo3");
+  TypeOver(program_, left, "없는");
+  open(left);
+  pick(left);
+  EXPECT_EQ(SendMessageW(left, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(TextOf(left), "없는");
+  EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+}
+
+TEST_F(WindowTest, AltDownOpensTheListAndTheArrowsThenMoveInIt) {
+  ASSERT_NE(Open("kocalcra", "kora"), nullptr);
+  HWND helmet = Control("kora", "Combo1");
+  SetFocus(helmet);
+  program_.Pump();
+  PressWithAlt(program_, VK_DOWN);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  PressKey(program_, VK_DOWN);
+  // Still in the list, and no menu open: not the system menu.
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+  EXPECT_EQ(thread.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE | GUI_POPUPMENUMODE), 0u);
+  EXPECT_NE(SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), 0);
+  PressKey(program_, VK_RETURN);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  EXPECT_EQ(TextOf(helmet), "강철투구");
+}
+
 TEST_F(WindowTest, OptionButtonsAreOneGroupReachedAtTheSelectedOne) {
   ASSERT_NE(Open("kocalcex", "koex"), nullptr);
   HWND first = Control("koex", "op(0)");

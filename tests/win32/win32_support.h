@@ -84,6 +84,8 @@ void TypeText(Win32Program& program, std::string_view text);
 // Gives `box` the focus and replaces its text by typing.
 void TypeOver(Win32Program& program, HWND box, std::string_view text);
 void PressKey(Win32Program& program, WORD key, bool shift = false, bool control = false);
+// `key` with Alt held: Alt goes down, then the key, and both come up.
+void PressWithAlt(Win32Program& program, WORD key);
 
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
