@@ -10,6 +10,7 @@
 
 #include "ui/caption_wrap.h"
 #include "ui/result_copy.h"
+#include "win32/link_accessible.h"
 #include "win32/wide_text.h"
 
 namespace kodelcalc {
@@ -30,6 +31,7 @@ int EmPixels(HFONT font) {
 struct Link {
   HFONT font = nullptr;
   bool pressed = false;
+  std::wstring description;  // where it leads, for screen readers
 };
 
 Link* LinkOf(HWND window) {
@@ -130,6 +132,12 @@ void Activate(HWND window) {
                reinterpret_cast<LPARAM>(window));
 }
 
+// As Activate, once the screen reader that asked has its answer.
+void ActivateLater(HWND window) {
+  PostMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), kLinkActivated),
+               reinterpret_cast<LPARAM>(window));
+}
+
 LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCREATE:
@@ -145,6 +153,14 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(LinkOf(window) != nullptr ? LinkOf(window)->font : nullptr);
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT && LinkOf(window) != nullptr) {
+        if (const LRESULT object =
+                LinkAccessibleObject(window, wParam, LinkOf(window)->description, ActivateLater)) {
+          return object;
+        }
+      }
+      break;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
@@ -430,6 +446,10 @@ std::vector<std::string> LabelLines(HWND label) {
   SelectObject(dc, old);
   ReleaseDC(label, dc);
   return lines;
+}
+
+void SetLinkDescription(HWND link, std::wstring description) {
+  if (Link* state = LinkOf(link)) state->description = std::move(description);
 }
 
 void WrapLabel(HWND label) { SetWindowSubclass(label, WrappingLabelProc, 3, 0); }

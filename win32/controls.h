@@ -15,6 +15,11 @@ namespace kodelcalc {
 // (pressed and released on it) or on Enter or Space.
 inline constexpr wchar_t kLinkClass[] = L"KodelcalcLink";
 
+// Screen readers read a link label as a link: its text as its name,
+// `description` (where it leads) as its description, and they follow it as
+// a click does.
+void SetLinkDescription(HWND link, std::wstring description);
+
 // The WM_COMMAND notification code of an activated link label.
 inline constexpr WORD kLinkActivated = 0x4C31;
 

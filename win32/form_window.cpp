@@ -208,6 +208,9 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
     case ControlKind::Label:
       WrapLabel(child);
       break;
+    case ControlKind::LinkLabel:
+      SetLinkDescription(child, Widen(LinkDescription(control)));
+      break;
     case ControlKind::Button:
       WrapCaption(child);
       break;

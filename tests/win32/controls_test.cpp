@@ -15,6 +15,8 @@
 #include "win32/wide_text.h"
 #include "win32_support.h"
 
+#include <oleacc.h>
+
 namespace kodelcalc {
 namespace {
 
@@ -331,6 +333,71 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   EXPECT_EQ(box.text, expected::kCannotOpenWebPage.text);
   EXPECT_EQ(box.kind, MessageKind::Information);
   EXPECT_NE(program_.Window("kointro"), nullptr);
+}
+
+// A text a screen reader got, freed.
+std::string Take(BSTR text) {
+  std::string taken = text != nullptr ? Narrow(text) : std::string("(none)");
+  SysFreeString(text);
+  return taken;
+}
+
+TEST_F(WindowTest, ScreenReadersReadEachLinkAsALinkToItsAddressAndFollowIt) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  for (const expected::Link& link : expected::kLinks) {
+    SCOPED_TRACE(link.label);
+    HWND label = Control("kointro", std::string(link.label).c_str());
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(label, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    object->get_accName(self, &text);
+    EXPECT_EQ(Take(text), TextOf(label));
+    text = nullptr;
+    object->get_accDescription(self, &text);
+    EXPECT_EQ(Take(text), "웹 페이지 열기: " + std::string(link.address));
+    text = nullptr;
+    object->get_accDefaultAction(self, &text);
+    EXPECT_EQ(Take(text), "열기");
+    VARIANT role;
+    VariantInit(&role);
+    ASSERT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_LINK);
+    VARIANT state;
+    VariantInit(&state);
+    ASSERT_EQ(object->get_accState(self, &state), S_OK);
+    EXPECT_NE(state.lVal & STATE_SYSTEM_LINKED, 0);
+    EXPECT_NE(state.lVal & STATE_SYSTEM_FOCUSABLE, 0);
+    // Followed as a click follows it.
+    program_.fixed.opened.clear();
+    EXPECT_EQ(object->accDoDefaultAction(self), S_OK);
+    program_.Pump(50);
+    EXPECT_EQ(program_.fixed.opened, std::vector<std::string>{std::string(link.address)});
+    object->Release();
+  }
+  // A label without a link is no link: the system's own object.
+  IAccessible* plain = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(Control("kointro", "Label18"),
+                                       static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&plain)),
+            S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role;
+  VariantInit(&role);
+  ASSERT_EQ(plain->get_accRole(self, &role), S_OK);
+  EXPECT_NE(role.lVal, ROLE_SYSTEM_LINK);
+  plain->Release();
+  CoUninitialize();
 }
 
 // The system menu's item "항상 위에 표시" (stay on top), and its check.
