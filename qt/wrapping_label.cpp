@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "ui/caption_wrap.h"
 
 namespace kodelcalc {

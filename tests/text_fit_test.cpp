@@ -152,6 +152,21 @@ TEST(FitTexts, APartThatGrewOverATextBelowMovesThatTextDown) {
   EXPECT_EQ(layout.clientHeight, 207);
 }
 
+TEST(FitTexts, ABoxOverATextAtItsTablePlaceGrowsOverItWithoutMovingIt) {
+  // kosg's Text3 reaches a pixel into the label beside it, "초당 1회".
+  const std::vector<MeasuredControl> controls = {
+      TextBox({232, 16, 25, 18}, 17),
+      Label({256, 19, 49, 25}, 43, 1),
+      // Further down, under the text box, a label it does not reach.
+      Label({232, 35, 49, 17}, 40, 1),
+  };
+  const FittedLayout layout = FitTexts(controls, 260);
+  EXPECT_EQ(layout.controls[0].box, (PixelRect{232, 15, 25, 21}));
+  EXPECT_EQ(layout.controls[1].box, controls[1].box);
+  EXPECT_EQ(layout.controls[2].box, (PixelRect{232, 36, 49, 17}));
+  EXPECT_EQ(layout.clientHeight, 261);
+}
+
 TEST(FitTexts, AControlGrownPastTheBottomMakesTheClientAreaTaller) {
   const std::vector<MeasuredControl> controls = {
       Label({16, 240, 161, 11}, 118, 1),

@@ -38,8 +38,10 @@ PixelRect TextIn(const MeasuredControl& control, const PixelRect& box) {
 }
 
 // What a placed control keeps free of other texts: its own text, and the
-// parts its box grew by.
+// parts its box grew by, unless its box at its table's place lies over that
+// text already (kosg's Text3 reaches one pixel into the label beside it).
 struct Placed {
+  PixelRect box;  // at its table's place, moved down as its row was
   PixelRect text;
   PixelRect grownAbove;
   PixelRect grownBelow;
@@ -56,7 +58,8 @@ FittedControl Grow(const MeasuredControl& control, int shift, std::span<const Pl
     int top = box.top - above;
     // Not over a text higher up: from below it at most.
     for (const Placed& other : placed) {
-      if (SpansOverlap(box.left, Right(box), other.text.left, Right(other.text)) &&
+      if (!Overlap(box, other.text) &&
+          SpansOverlap(box.left, Right(box), other.text.left, Right(other.text)) &&
           SpansOverlap(top, box.top, other.text.top, Bottom(other.text))) {
         top = std::min(box.top, std::max(top, Bottom(other.text)));
       }
@@ -72,17 +75,19 @@ FittedControl Grow(const MeasuredControl& control, int shift, std::span<const Pl
 int ClearanceNeeded(const FittedControl& fitted, std::span<const Placed> placed) {
   int needed = 0;
   for (const Placed& other : placed) {
-    for (const PixelRect& kept : {other.text, other.grownAbove, other.grownBelow}) {
-      if (Overlap(fitted.text, kept)) {
-        needed = std::max(needed, Bottom(kept) - fitted.text.top);
-      }
+    if (Overlap(fitted.text, other.text)) {
+      needed = std::max(needed, Bottom(other.text) - fitted.text.top);
+    }
+    if (Overlap(fitted.text, other.box)) continue;
+    for (const PixelRect& grown : {other.grownAbove, other.grownBelow}) {
+      if (Overlap(fitted.text, grown)) needed = std::max(needed, Bottom(grown) - fitted.text.top);
     }
   }
   return needed;
 }
 
 Placed Keep(const FittedControl& fitted, const PixelRect& before) {
-  Placed kept{fitted.text, {}, {}};
+  Placed kept{before, fitted.text, {}, {}};
   if (fitted.box.top < before.top) {
     kept.grownAbove = {fitted.box.left, fitted.box.top, fitted.box.width,
                        before.top - fitted.box.top};

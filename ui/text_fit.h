@@ -61,6 +61,9 @@ struct FittedLayout {
 //    moves down just enough, and with it the rest of its row (the controls
 //    whose boxes start as high) and everything below; the client area grows
 //    by as much.
+//  - A box that lies over a text at its table's place already (the table
+//    has kosg's Text3 one pixel into the label beside it) may grow over it
+//    further: it covers no more of it than the table means it to.
 // Nothing moves or grows where every text fits.
 //   Label2 at {216, 40, 337, 41} with three lines of 17 pixels grows
 //   downward to 51 pixels, to 91; Label5 at {216, 88, 305, 25}, with two,

@@ -48,17 +48,8 @@ void WrapLabel(HWND label);
 std::vector<std::string> CaptionLines(HWND button);
 RECT CaptionArea(HWND button);
 
-// Makes `list` (a list box with LBS_EXTENDEDSEL) copy its selected lines to
-// the clipboard on Ctrl+C and select every line on Ctrl+A; neither scrolls
-// it.
-void CopyOnKeys(HWND list);
-
 // The text of `window`.
 std::wstring WindowText(HWND window);
-
-// The lines of `list`, first to last, and the rows that are selected.
-std::vector<std::string> ListBoxLines(HWND list);
-std::vector<int> SelectedRows(HWND list);
 
 // Puts `text` (UTF-8) on the clipboard as Unicode text; false when the
 // clipboard could not be had.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "win32/controls.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

@@ -30,7 +30,7 @@
 #include "qt/wrapping_button.h"
 #include "qt/wrapping_label.h"
 #include "ui/twips.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -163,18 +163,15 @@ std::string Text(const QRect& rect) {
 
 // Each window of the program, opened with the application font `family`.
 void CheckEveryWindow(const QString& family) {
-  TestProgram program;
+  QtProgram program;
   QWidget* main = OpenTopLevel("Kocalc");
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   for (const ExpectedWindow& expected : ExpectedWindows()) {
     SCOPED_TRACE(expected.name);
-    QWidget* window = expected.openedBy.empty()
-                          ? main
-                          : OpenFrom(*main, std::string(expected.openedBy).c_str(),
-                                     std::string(expected.name).c_str());
+    QWidget* window = expected.openedBy.empty() ? main : OpenFrom(*main, expected.name);
     ASSERT_NE(window, nullptr);
-    auto* form = qobject_cast<FormWindow*>(window);
+    auto* form = qobject_cast<QtFormWindow*>(window);
     ASSERT_NE(form, nullptr);
     EXPECT_GE(window->height(), expected.height);
     std::vector<ShownText> texts;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "expected_messages.h"
-#include "win32/wide_text.h"
-#include "win32/win32_services.h"
-#include "win32_support.h"
+#include "win32/text.h"
+#include "win32/system_services.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

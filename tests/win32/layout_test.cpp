@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "expected_layouts.h"
-#include "win32_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "expected_layouts.h"
 #include "win32/controls.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "win32/text.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
