@@ -32,6 +32,8 @@ std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
   auto fits = [&](std::string_view line) {
     return measure(WithoutBlanksAtEnds(line)) <= width;
   };
+  // Most texts fit on one line: one measure.
+  if (fits(text)) return {std::string(text)};
   std::vector<std::string> lines;
   std::size_t lineStart = 0;
   std::size_t lastFit = std::string_view::npos;  // a blank ending a line that fits

@@ -46,12 +46,7 @@ HFONT FontOf(HWND control) {
 std::vector<std::string> LinesIn(HDC dc, HWND label) {
   RECT client;
   GetClientRect(label, &client);
-  return WrapAtBlanks(Narrow(WindowText(label)), client.right, [dc](std::string_view line) {
-    const std::wstring wide = Widen(line);
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    return static_cast<int>(size.cx);
-  });
+  return LabelLines(dc, Narrow(WindowText(label)), client.right);
 }
 
 // Paints a label on its parent's background, its lines from its top left
@@ -92,8 +87,14 @@ void PaintLink(HWND window, HDC dc) {
   }
 }
 
-LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR, DWORD_PTR) {
+// The static controls' own window procedure, which WrapLabel's takes the
+// place of; the same for every label. Replaced in the window itself rather
+// than chained with SetWindowSubclass, which costs a look-up of the chain at
+// each message (Wine makes that a call to its server, a millisecond for
+// the messages of placing one label).
+WNDPROC staticProc = nullptr;
+
+LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -112,17 +113,14 @@ LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPAR
     case WM_ENABLE: {
       // The static control may draw its own text on these; drawing the
       // label again keeps its lines ours.
-      const LRESULT result = DefSubclassProc(label, message, wParam, lParam);
+      const LRESULT result = CallWindowProcW(staticProc, label, message, wParam, lParam);
       InvalidateRect(label, nullptr, TRUE);
       return result;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(label, WrappingLabelProc, 3);
-      break;
     default:
       break;
   }
-  return DefSubclassProc(label, message, wParam, lParam);
+  return CallWindowProcW(staticProc, label, message, wParam, lParam);
 }
 
 void Activate(HWND window) {
@@ -242,8 +240,7 @@ RECT ContentRect(HWND button, HDC dc, int state) {
 }
 
 std::vector<std::string> LinesWithin(HWND button, const RECT& content) {
-  return WrapAtBlanks(Narrow(WindowText(button)), EmPixels(FontOf(button)),
-                      content.right - content.left);
+  return CaptionLines(Narrow(WindowText(button)), FontOf(button), content.right - content.left);
 }
 
 void PaintButton(HWND button, HDC dc) {
@@ -383,6 +380,19 @@ std::vector<std::string> CaptionLines(HWND button) {
   return LinesWithin(button, CaptionArea(button));
 }
 
+std::vector<std::string> CaptionLines(std::string_view caption, HFONT font, int width) {
+  return WrapAtBlanks(caption, EmPixels(font), width);
+}
+
+std::vector<std::string> LabelLines(HDC dc, std::string_view text, int width) {
+  return WrapAtBlanks(text, width, [dc](std::string_view line) {
+    const std::wstring wide = Widen(line);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return static_cast<int>(size.cx);
+  });
+}
+
 std::vector<std::string> LabelLines(HWND label) {
   HDC dc = GetDC(label);
   const HGDIOBJ old = SelectObject(dc, FontOf(label));
@@ -396,6 +406,10 @@ void SetLinkDescription(HWND link, std::wstring description) {
   if (Link* state = LinkOf(link)) state->description = std::move(description);
 }
 
-void WrapLabel(HWND label) { SetWindowSubclass(label, WrappingLabelProc, 3, 0); }
+void WrapLabel(HWND label) {
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WrappingLabelProc)));
+  if (staticProc == nullptr) staticProc = previous;
+}
 
 }  // namespace kodelcalc

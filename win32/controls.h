@@ -36,6 +36,9 @@ void WrapCaption(HWND button);
 // broken at blanks only (WrapAtBlanks) within its width, as wide as its font
 // draws them.
 std::vector<std::string> LabelLines(HWND label);
+// The lines `text` takes so within `width`, measured in the font selected
+// into `dc`.
+std::vector<std::string> LabelLines(HDC dc, std::string_view text, int width);
 
 // Makes `label` (a static control with SS_LEFT) paint its LabelLines itself
 // from its top left corner, one line of its font below the other, instead
@@ -47,6 +50,8 @@ void WrapLabel(HWND label);
 // area inside its bevel where it centres them.
 std::vector<std::string> CaptionLines(HWND button);
 RECT CaptionArea(HWND button);
+// The lines `caption` takes so in `font` within `width`.
+std::vector<std::string> CaptionLines(std::string_view caption, HFONT font, int width);
 
 // The text of `window`.
 std::wstring WindowText(HWND window);

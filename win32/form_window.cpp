@@ -275,12 +275,15 @@ void Win32FormWindow::Layout(UINT dpi) {
   // Each control at its table's place first, where its text is measured in
   // the font it shows; then where its text needs it, grown or moved down.
   std::vector<MeasuredControl> measured;
-  for (const ChildWindow& child : children_) {
-    SendMessageW(child.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const PixelRect box = PixelRectOf(*child.control, dpi);
-    Place(child, box);
-    if (child.control->kind == ControlKind::TextBox) FitTextBoxMargins(child.handle);
-    measured.push_back(MeasureText(child.handle, child.control->kind, box, dpi));
+  {
+    TextMeasurer measurer(font, dpi);
+    for (const ChildWindow& child : children_) {
+      SendMessageW(child.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      const PixelRect box = PixelRectOf(*child.control, dpi);
+      Place(child, box);
+      if (child.control->kind == ControlKind::TextBox) measurer.FitTextBoxMargins(child.handle);
+      measured.push_back(measurer.Measure(child.handle, *child.control, box));
+    }
   }
   const FittedLayout fitted =
       FitTexts(measured, Pixels(form_.Description().client.height, dpi));

@@ -10,31 +10,6 @@
 namespace kodelcalc {
 namespace {
 
-struct Extent {
-  int width = 0;   // of the widest line
-  int height = 0;  // of all lines, one line of the font each
-  TEXTMETRICW metrics = {};
-};
-
-Extent ExtentOf(HWND control, const std::vector<std::string>& lines) {
-  HDC dc = GetDC(control);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  Extent extent;
-  GetTextMetricsW(dc, &extent.metrics);
-  for (const std::string& text : lines) {
-    const std::wstring line = Widen(text);
-    RECT box{0, 0, 0, 0};
-    DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &box,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    extent.width = std::max(extent.width, static_cast<int>(box.right));
-  }
-  extent.height = extent.metrics.tmHeight * static_cast<int>(lines.size());
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
-  return extent;
-}
-
 // The room between the window's edges and `area`, given in its client
 // coordinates.
 Insets InsetsOf(HWND control, RECT area) {
@@ -45,18 +20,35 @@ Insets InsetsOf(HWND control, RECT area) {
                 window.bottom - area.bottom};
 }
 
-MeasuredControl OneLine(HWND control, const PixelRect& box, Insets insets,
-                        TextAlignment alignment) {
-  const Extent extent = ExtentOf(control, {Narrow(WindowText(control))});
-  return MeasuredControl{box, insets, extent.width, extent.height, 1, alignment};
-}
-
 }  // namespace
 
-void FitTextBoxMargins(HWND box) {
+TextMeasurer::TextMeasurer(HFONT font, UINT dpi)
+    : dc_(CreateCompatibleDC(nullptr)), oldFont_(SelectObject(dc_, font)), font_(font), dpi_(dpi) {
+  GetTextMetricsW(dc_, &metrics_);
+}
+
+TextMeasurer::~TextMeasurer() {
+  SelectObject(dc_, oldFont_);
+  DeleteDC(dc_);
+}
+
+int TextMeasurer::Width(std::string_view text) const {
+  const std::wstring line = Widen(text);
+  SIZE size = {};
+  GetTextExtentPoint32W(dc_, line.c_str(), static_cast<int>(line.size()), &size);
+  return static_cast<int>(size.cx);
+}
+
+MeasuredControl TextMeasurer::OneLine(std::string_view text, const PixelRect& box,
+                                      Insets insets, TextAlignment alignment) const {
+  return MeasuredControl{box, insets, Width(text), static_cast<int>(metrics_.tmHeight), 1,
+                         alignment};
+}
+
+void TextMeasurer::FitTextBoxMargins(HWND box) {
   RECT format;
   SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-  const int over = ExtentOf(box, {Narrow(WindowText(box))}).width - (format.right - format.left);
+  const int over = Width(Narrow(WindowText(box))) - (format.right - format.left);
   if (over <= 0) return;
   const LRESULT margins = SendMessageW(box, EM_GETMARGINS, 0, 0);
   int left = LOWORD(margins);
@@ -67,46 +59,49 @@ void FitTextBoxMargins(HWND box) {
   SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(left, right));
 }
 
-MeasuredControl MeasureText(HWND control, ControlKind kind, const PixelRect& box, UINT dpi) {
-  switch (kind) {
+MeasuredControl TextMeasurer::Measure(HWND window, const Control& control, const PixelRect& box) {
+  // Lines one font line apart, as wide as the widest.
+  auto lines = [&](const std::vector<std::string>& texts, Insets insets, TextAlignment alignment) {
+    int widest = 0;
+    for (const std::string& text : texts) widest = std::max(widest, Width(text));
+    const auto count = static_cast<int>(texts.size());
+    return MeasuredControl{box, insets, widest, static_cast<int>(metrics_.tmHeight) * count, count,
+                           alignment};
+  };
+  switch (control.kind) {
     case ControlKind::Label:
-    case ControlKind::LinkLabel: {
-      const std::vector<std::string> lines = LabelLines(control);
-      const Extent extent = ExtentOf(control, lines);
-      return MeasuredControl{box, {}, extent.width, extent.height,
-                             static_cast<int>(lines.size()), TextAlignment::TopLeft};
-    }
+    case ControlKind::LinkLabel:
+      return lines(LabelLines(dc_, control.text, box.width), {}, TextAlignment::TopLeft);
     case ControlKind::Button: {
-      const std::vector<std::string> lines = CaptionLines(control);
-      const Extent extent = ExtentOf(control, lines);
-      return MeasuredControl{box, InsetsOf(control, CaptionArea(control)), extent.width,
-                             extent.height, static_cast<int>(lines.size()),
-                             TextAlignment::Centre};
+      if (!buttonInsets_) buttonInsets_ = InsetsOf(window, CaptionArea(window));
+      const Insets& insets = *buttonInsets_;
+      return lines(CaptionLines(control.text, font_, box.width - insets.left - insets.right),
+                   insets, TextAlignment::Centre);
     }
     case ControlKind::TextBox: {
       // The line starts after the border and the left margin.
       RECT client;
-      GetClientRect(control, &client);
-      Insets insets = InsetsOf(control, client);
-      insets.left += LOWORD(SendMessageW(control, EM_GETMARGINS, 0, 0));
-      return OneLine(control, box, insets, TextAlignment::TopLeft);
+      GetClientRect(window, &client);
+      Insets insets = InsetsOf(window, client);
+      insets.left += LOWORD(SendMessageW(window, EM_GETMARGINS, 0, 0));
+      return OneLine(Narrow(WindowText(window)), box, insets, TextAlignment::TopLeft);
     }
     case ControlKind::ComboBox: {
       // Its text field, inside the border and beside the arrow.
       COMBOBOXINFO info = {};
       info.cbSize = sizeof info;
-      GetComboBoxInfo(control, &info);
-      return OneLine(control, box, InsetsOf(control, info.rcItem), TextAlignment::TopLeft);
+      GetComboBoxInfo(window, &info);
+      return OneLine(Narrow(WindowText(window)), box, InsetsOf(window, info.rcItem),
+                     TextAlignment::TopLeft);
     }
     case ControlKind::OptionButton: {
       // The caption follows the circle and a gap of half a character.
-      TEXTMETRICW metrics = ExtentOf(control, {}).metrics;
-      const int circle = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + metrics.tmAveCharWidth / 2;
-      return OneLine(control, box, Insets{circle, 0, 0, 0}, TextAlignment::MiddleLeft);
+      const int circle = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi_) + metrics_.tmAveCharWidth / 2;
+      return OneLine(control.text, box, Insets{circle, 0, 0, 0}, TextAlignment::MiddleLeft);
     }
     case ControlKind::Frame:
       // The caption on the frame's top edge, in from its left corner.
-      return OneLine(control, box, Insets{MulDiv(8, static_cast<int>(dpi), 96), 0, 0, 0},
+      return OneLine(control.text, box, Insets{MulDiv(8, static_cast<int>(dpi_), 96), 0, 0, 0},
                      TextAlignment::TopLeft);
     case ControlKind::ListBox:
     case ControlKind::Picture:
