@@ -43,7 +43,8 @@ MeasuredControl OneLine(const QWidget& control, const PixelRect& box, const QRec
                          metrics.height(), 1, TextAlignment::MiddleLeft};
 }
 
-// Where a line edit shows its text: inside its frame and text margins.
+}  // namespace
+
 QRect TextArea(const QLineEdit& edit) {
   QStyleOptionFrame option;
   option.initFrom(&edit);
@@ -52,12 +53,28 @@ QRect TextArea(const QLineEdit& edit) {
       edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
                       : 0;
   option.state |= QStyle::State_Sunken;
-  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-  return contents.marginsRemoved(edit.textMargins())
-      .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
+  return edit.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+      .marginsRemoved(edit.textMargins());
 }
 
-}  // namespace
+QRect TextArea(const QRadioButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+}
+
+QRect TitleArea(const QGroupBox& frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&frame);
+  option.text = frame.title();
+  option.lineWidth = 1;
+  option.textAlignment = frame.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                       &frame);
+}
 
 MeasuredControl MeasureText(const QWidget& control, ControlKind kind, const PixelRect& box) {
   switch (kind) {
@@ -77,37 +94,29 @@ MeasuredControl MeasureText(const QWidget& control, ControlKind kind, const Pixe
                    TextAlignment::Centre);
     }
     case ControlKind::TextBox: {
+      // Its line keeps a little room left and right.
       const auto& edit = static_cast<const QLineEdit&>(control);
-      return OneLine(edit, box, TextArea(edit), edit.text());
+      return OneLine(edit, box, TextArea(edit).adjusted(kLineEditMargin, 0, -kLineEditMargin, 0),
+                     edit.text());
     }
     case ControlKind::ComboBox: {
       // Its line edit, without a frame, where the style puts the text field.
       const auto& combo = static_cast<const QComboBox&>(control);
       const QLineEdit* edit = combo.lineEdit();
       if (edit == nullptr) break;
-      return OneLine(combo, box, TextArea(*edit).translated(edit->pos()), combo.currentText());
+      return OneLine(combo, box,
+                     TextArea(*edit)
+                         .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0)
+                         .translated(edit->pos()),
+                     combo.currentText());
     }
     case ControlKind::OptionButton: {
       const auto& button = static_cast<const QRadioButton&>(control);
-      QStyleOptionButton option;
-      option.initFrom(&button);
-      option.text = button.text();
-      return OneLine(button, box,
-                     button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option,
-                                                    &button),
-                     button.text());
+      return OneLine(button, box, TextArea(button), button.text());
     }
     case ControlKind::Frame: {
       const auto& frame = static_cast<const QGroupBox&>(control);
-      QStyleOptionGroupBox option;
-      option.initFrom(&frame);
-      option.text = frame.title();
-      option.lineWidth = 1;
-      option.textAlignment = frame.alignment();
-      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                        QStyle::SC_GroupBoxLabel, &frame);
-      MeasuredControl measured = OneLine(frame, box, title, frame.title());
+      MeasuredControl measured = OneLine(frame, box, TitleArea(frame), frame.title());
       measured.alignment = TextAlignment::TopLeft;
       measured.insets.bottom = 0;
       return measured;

@@ -15,10 +15,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -27,6 +23,7 @@
 
 #include "expected_layouts.h"
 #include "qt/form_window.h"
+#include "qt/text_layout.h"
 #include "qt/wrapping_button.h"
 #include "qt/wrapping_label.h"
 #include "ui/twips.h"
@@ -66,24 +63,11 @@ QRect InWindow(const QWidget& control, const QRect& rect) {
   return ::testing::AssertionSuccess();
 }
 
-// Where a line edit shows its text: inside its frame and its text margins.
-QRect LineArea(const QLineEdit& edit) {
-  QStyleOptionFrame option;
-  option.initFrom(&edit);
-  option.rect = edit.rect();
-  option.lineWidth =
-      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
-                      : 0;
-  return edit.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-      .marginsRemoved(edit.textMargins());
-}
-
 // A line edit's one line where it draws it (its cursor's height and place,
 // as input methods are told) and as wide as its text.
 ShownText LineOf(std::string_view name, const QLineEdit& edit) {
   const QRect cursor = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const QRect area = LineArea(edit);
+  const QRect area = TextArea(edit);
   const QRect line(area.left(), cursor.top(), edit.fontMetrics().horizontalAdvance(edit.text()),
                    edit.fontMetrics().height());
   return ShownText{name, InWindow(edit, line), InWindow(edit, area)};
@@ -126,25 +110,14 @@ std::optional<ShownText> TextOfControl(const Control& control, QWidget& widget) 
     }
     case ControlKind::OptionButton: {
       const auto& button = static_cast<const QRadioButton&>(widget);
-      QStyleOptionButton option;
-      option.initFrom(&button);
-      option.text = button.text();
-      const QRect shown =
-          button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+      const QRect shown = TextArea(button);
       const QRect text(shown.left(), shown.top() + (shown.height() - metrics.height()) / 2,
                        metrics.horizontalAdvance(button.text()), metrics.height());
       return ShownText{control.name, InWindow(button, text), InWindow(button, shown)};
     }
     case ControlKind::Frame: {
       const auto& frame = static_cast<const QGroupBox&>(widget);
-      QStyleOptionGroupBox option;
-      option.initFrom(&frame);
-      option.text = frame.title();
-      option.lineWidth = 1;
-      option.textAlignment = frame.alignment();
-      option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-      const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                        QStyle::SC_GroupBoxLabel, &frame);
+      const QRect title = TitleArea(frame);
       const QRect text(title.topLeft(),
                        QSize(metrics.horizontalAdvance(frame.title()), metrics.height()));
       return ShownText{control.name, InWindow(frame, text), InWindow(frame, frame.rect())};
