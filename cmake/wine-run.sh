@@ -60,10 +60,11 @@ if ! detached wineboot -i; then
 fi
 # The prefix's screen settings, whenever they change: KODELCALC_WINE_DPI
 # dots per inch, and KODELCALC_WINE_UI_FONT in place of the system's
-# user-interface fonts, which Wine's own lack Hangul in, in any locale. With either, Wine
-# also draws the window frames itself: on a virtual display there is no
-# window manager, for which Wine would wait two seconds at each window it
-# hides.
+# user-interface fonts in any locale, as Wine's own lack Hangul. With
+# either, Wine also draws the window frames itself: on a virtual display
+# there is no window manager, for which Wine would wait two seconds at each
+# window it hides. A prefix that several runs share must have them one at
+# a time (ctest's RESOURCE_LOCK).
 settings="${KODELCALC_WINE_DPI:-}/${KODELCALC_WINE_UI_FONT:-}"
 if [[ "$settings" != / && "$(cat "$WINEPREFIX.settings" 2>/dev/null)" != "$settings" ]]; then
   # Wine draws the frames' buttons with its own Marlett font, which this

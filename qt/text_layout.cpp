@@ -28,8 +28,9 @@ Insets InsetsOf(const QWidget& control, const QRect& area) {
 MeasuredControl Lines(const QWidget& control, const PixelRect& box, const QRect& area,
                       const QStringList& lines, Qt::Alignment alignment,
                       TextAlignment fitted) {
-  const QSize size =
-      control.fontMetrics().boundingRect(area, static_cast<int>(alignment.toInt()), lines.join(u'\n')).size();
+  const QSize size = control.fontMetrics()
+                         .boundingRect(area, static_cast<int>(alignment.toInt()), lines.join(u'\n'))
+                         .size();
   return MeasuredControl{box, InsetsOf(control, area), size.width(), size.height(),
                          static_cast<int>(lines.size()), fitted};
 }

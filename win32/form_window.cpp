@@ -246,7 +246,7 @@ SIZE Win32FormWindow::OuterSize(UINT dpi) const {
   return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void Win32FormWindow::Place(const ChildWindow& child, const PixelRect& box) {
+void Win32FormWindow::PlaceChild(const ChildWindow& child, const PixelRect& box) {
   if (child.control->kind == ControlKind::ComboBox) {
     // The height a combo box is made with includes its opened list; the
     // closed box takes the height of its selection field.
@@ -280,7 +280,7 @@ void Win32FormWindow::Layout(UINT dpi) {
     for (const ChildWindow& child : children_) {
       SendMessageW(child.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
       const PixelRect box = PixelRectOf(*child.control, dpi);
-      Place(child, box);
+      PlaceChild(child, box);
       if (child.control->kind == ControlKind::TextBox) measurer.FitTextBoxMargins(child.handle);
       measured.push_back(measurer.Measure(child.handle, *child.control, box));
     }
@@ -288,7 +288,7 @@ void Win32FormWindow::Layout(UINT dpi) {
   const FittedLayout fitted =
       FitTexts(measured, Pixels(form_.Description().client.height, dpi));
   for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (fitted.controls[i].box != measured[i].box) Place(children_[i], fitted.controls[i].box);
+    if (fitted.controls[i].box != measured[i].box) PlaceChild(children_[i], fitted.controls[i].box);
   }
   clientHeight_ = fitted.clientHeight;
   if (font_ != nullptr) DeleteObject(font_);

@@ -81,7 +81,7 @@ class Win32FormWindow : public FormView {
   // the client area taller.
   void Layout(UINT dpi);
   // Puts `child` at `box`, in pixels of the client area.
-  void Place(const ChildWindow& child, const PixelRect& box);
+  void PlaceChild(const ChildWindow& child, const PixelRect& box);
   PixelRect PixelRectOf(const Control& control, UINT dpi) const;
   SIZE OuterSize(UINT dpi) const;
   // Sizes the window, at `at` or where it is, for its client area at dpi_.
