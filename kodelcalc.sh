@@ -39,7 +39,7 @@ readonly PACKAGES=(
   fonts-nanum
 )
 # kodelcalc.exe, cross-built for Windows, with its tests (GoogleTest is
-# built from its sources); its ZIP, which Python's zipfile writes anew.
+# built from its sources); its ZIP, which Python rewrites.
 readonly WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3)
 # The Windows tests under Wine, on a virtual display, and the ZIP's check.
 readonly WINDOWS_TEST_PACKAGES=(
@@ -48,8 +48,9 @@ readonly WINDOWS_TEST_PACKAGES=(
 )
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# cpack's DEB generator finds library dependencies with dpkg-shlibdeps.
-readonly PACKAGE_PACKAGES=(dpkg-dev)
+# cpack's DEB generator finds library dependencies with dpkg-shlibdeps;
+# Python rewrites the package's member headers.
+readonly PACKAGE_PACKAGES=(dpkg-dev python3)
 # packaging/check-deb.sh: validators, lintian, and an X server in which the
 # unpacked program shows its main window.
 readonly PACKAGE_CHECK_PACKAGES=(

@@ -10,6 +10,15 @@ if(NOT MSVC)
     "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
 endif()
 
+# What records the time of the build takes it from SOURCE_DATE_EPOCH, which
+# ./kodelcalc.sh sets to the last commit's time: the linker (kodelcalc.exe's
+# header) and cpack. The file below holds that time, and is rewritten only
+# when it changes, so that what depends on it is made again after a new
+# commit even when no source changed. Qt's resources carry no time at all
+# (qt/CMakeLists.txt).
+set(KODELCALC_SOURCE_DATE_FILE ${PROJECT_BINARY_DIR}/source-date-epoch)
+file(CONFIGURE OUTPUT ${KODELCALC_SOURCE_DATE_FILE} CONTENT "$ENV{SOURCE_DATE_EPOCH}\n")
+
 # The Linux program is hardened as Debian hardens its packages: fortified
 # libc calls (which need optimization), a stack protector, and full RELRO:
 # relocations bound at start and then made read-only. The Windows program

@@ -41,6 +41,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     WORLD_READ WORLD_EXECUTE)
 set(CPACK_POST_BUILD_SCRIPTS ${KODELCALC_PACKAGING_SOURCE}/finish-package.cmake)
 set(CPACK_KODELCALC_PACKAGING ${KODELCALC_PACKAGING_SOURCE})
+# Needed only to make a package, not to build.
+find_program(KODELCALC_PYTHON python3)
+set(CPACK_KODELCALC_PYTHON ${KODELCALC_PYTHON})
 
 if(NOT WIN32)
   if(TARGET kodelcalc)
@@ -132,10 +135,7 @@ else()
                 ${KODELCALC_PACKAGING_BINARY}/읽어보기.txt
           DESTINATION .)
 
-  # finish-package.cmake rewrites the ZIP with Python's zipfile, and lists
-  # the program in SHA256SUMS too, for those who check it once unpacked.
-  find_program(KODELCALC_PYTHON python3 REQUIRED)
-  set(CPACK_KODELCALC_PYTHON ${KODELCALC_PYTHON})
+  # SHA256SUMS lists the program too, for those who check it once unpacked.
   set(CPACK_KODELCALC_HASHED_FILES kodelcalc.exe)
 
   set(CPACK_GENERATOR ZIP)

@@ -65,16 +65,16 @@ if ! (
 fi
 
 differences=0
-# Compares the first build's $1 with the second's $2; on a difference, says
-# where the two part, by entries for an archive.
+# Compares the first build's $1 with the second's: $2 of the copy; on a
+# difference, says where the two part, by entries for an archive.
 compare() {
-  local first=$1 second=$2
+  local first=$1 second=$copy/$2
   if cmp -s "$first" "$second"; then
-    step "same bytes: $(basename "$first")"
+    step "same bytes: $2"
     return
   fi
   differences=$((differences + 1))
-  echo "check-reproducible: $(basename "$first") differs: $(cmp "$first" "$second" 2>&1 || true)" >&2
+  echo "check-reproducible: $2 differs: $(cmp "$first" "$second" 2>&1 || true)" >&2
   case $first in
     *.deb)
       diff <(dpkg-deb --contents "$first") <(dpkg-deb --contents "$second") >&2 || true
@@ -91,10 +91,10 @@ compare() {
   esac
 }
 
-compare "$first_windows/kodelcalc.exe" "$copy/build/windows/kodelcalc.exe"
-compare "$first_windows/$zip_name" "$copy/build/windows/$zip_name"
-compare "$first_windows/SHA256SUMS" "$copy/build/windows/SHA256SUMS"
-compare "$first_deb" "$copy/build/release/$(basename "$first_deb")"
-compare "$(dirname "$first_deb")/SHA256SUMS" "$copy/build/release/SHA256SUMS"
+compare "$first_windows/kodelcalc.exe" build/windows/kodelcalc.exe
+compare "$first_windows/$zip_name" "build/windows/$zip_name"
+compare "$first_windows/SHA256SUMS" build/windows/SHA256SUMS
+compare "$first_deb" "build/release/$(basename "$first_deb")"
+compare "$(dirname "$first_deb")/SHA256SUMS" build/release/SHA256SUMS
 ((differences == 0)) || fail "$differences of the files differ between the two builds"
 step "passed: the second build made the same bytes"
