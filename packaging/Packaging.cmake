@@ -33,8 +33,9 @@ set(CPACK_STRIP_FILES ON)
 # dates every entry at SOURCE_DATE_EPOCH (which ./kodelcalc.sh sets to the
 # last commit's time) and the .deb's entries belong to root; folders get the
 # same mode whatever the umask. After cpack has made a package,
-# finish-package.cmake fixes what cpack leaves to the machine in a ZIP and
-# writes SHA256SUMS beside the package.
+# finish-package.cmake fixes what cpack leaves to the machine (a ZIP's
+# owners and local times, the modes of a .deb's members) and writes
+# SHA256SUMS beside the package.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE

@@ -8,8 +8,7 @@
 
 namespace kodelcalc {
 
-std::optional<CommandLineAnswer> AnswerCommandLine(int& argc, char** argv,
-                                                   const QString& version) {
+std::optional<QString> AnswerCommandLine(int& argc, char** argv, const QString& version) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -29,7 +28,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(int& argc, char** argv,
   parser.parse(arguments);
 
   if (parser.isSet(versionOption)) {
-    return CommandLineAnswer{QStringLiteral("kodelcalc %1\n").arg(version), 0};
+    return QStringLiteral("kodelcalc %1\n").arg(version);
   }
   if (parser.isSet(help)) {
     // The usage line names the program as it was started, which Qt reads
@@ -38,7 +37,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(int& argc, char** argv,
     if (QCoreApplication::instance() == nullptr) {
       core = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return CommandLineAnswer{parser.helpText(), 0};
+    return parser.helpText();
   }
   return std::nullopt;
 }

@@ -47,8 +47,8 @@ int main(int argc, char* argv[]) {
   // --help and --version print and end here, with or without a display.
   if (const auto answer =
           kodelcalc::AnswerCommandLine(argc, argv, QStringLiteral(KODELCALC_VERSION))) {
-    std::fputs(answer->text.toLocal8Bit().constData(), stdout);
-    return answer->status;
+    std::fputs(answer->toLocal8Bit().constData(), stdout);
+    return 0;
   }
   if (!HasDisplay(argc, argv)) {
     std::fputs("kodelcalc: no display found; to try it without one, run it "

@@ -14,7 +14,7 @@ namespace kodelcalc {
 namespace {
 
 // AnswerCommandLine over `arguments`, the program's name put first.
-std::optional<CommandLineAnswer> Answer(std::vector<std::string> arguments) {
+std::optional<QString> Answer(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "kodelcalc");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -32,10 +32,9 @@ TEST(AnswerCommandLine, VersionPrintsTheNameAndTheVersion) {
   };
   for (const auto& arguments : asks) {
     SCOPED_TRACE(arguments.front());
-    const std::optional<CommandLineAnswer> answer = Answer(arguments);
+    const std::optional<QString> answer = Answer(arguments);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->text.toStdString(), "kodelcalc 9.8\n");
-    EXPECT_EQ(answer->status, 0);
+    EXPECT_EQ(answer->toStdString(), "kodelcalc 9.8\n");
   }
 }
 
@@ -43,15 +42,14 @@ TEST(AnswerCommandLine, HelpNamesTheOptionsAndQtsOwn) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"-h"}, {"-platform", "offscreen", "--help"}}) {
     SCOPED_TRACE(arguments.back());
-    const std::optional<CommandLineAnswer> answer = Answer(arguments);
+    const std::optional<QString> answer = Answer(arguments);
     ASSERT_TRUE(answer.has_value());
-    const std::string text = answer->text.toStdString();
+    const std::string text = answer->toStdString();
     EXPECT_EQ(text.rfind("Usage: ", 0), 0u) << text;
     EXPECT_NE(text.find("  -h, --help "), std::string::npos) << text;
     EXPECT_NE(text.find("  -v, --version "), std::string::npos) << text;
     EXPECT_NE(text.find("-platform offscreen"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '\n');
-    EXPECT_EQ(answer->status, 0);
   }
 }
 
