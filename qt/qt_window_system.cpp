@@ -53,7 +53,11 @@ SystemServices QtSystemServices() {
   SystemServices services;
   services.separators = [] { return SeparatorsOf(QLocale::system()); };
   services.now = [] { return SaveMomentOf(QLocale::system(), QDateTime::currentDateTime()); };
-  services.resultFolder = ".";
+  // The working folder as the program starts, absolute, so that a save
+  // that fails names it even once the folder is gone (empty, which is the
+  // working folder too, when the system cannot tell it).
+  std::error_code unknown;
+  services.resultFolder = std::filesystem::current_path(unknown);
   services.openWebAddress = [](std::string_view address) {
     return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
   };

@@ -14,6 +14,11 @@
 #include "win32/win32_window_system.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // First of all: every DLL loaded from now on comes from System32 only,
+  // never from the program's folder or the working folder, where a planted
+  // copy may wait. The DLLs that are not the system's known ones are
+  // delay-loaded for this (win32/CMakeLists.txt).
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   // The shell, which opens web addresses, wants a single-threaded apartment.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -48,7 +48,11 @@ SystemServices Win32SystemServices() {
     GetLocalTime(&now);
     return MomentTexts(now);
   };
-  services.resultFolder = ".";
+  // The working folder as the program starts, absolute, so that a save
+  // that fails names it even once the folder is gone (empty, which is the
+  // working folder too, when the system cannot tell it).
+  std::error_code unknown;
+  services.resultFolder = std::filesystem::current_path(unknown);
   services.openWebAddress = OpenInDefaultBrowser;
   return services;
 }
