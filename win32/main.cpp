@@ -10,8 +10,8 @@
 #include "app/window_lifecycle.h"
 #include "win32/controls.h"
 #include "win32/form_window.h"
-#include "win32/win32_services.h"
-#include "win32/win32_window_system.h"
+#include "win32/system_services.h"
+#include "win32/window_system.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // First of all: every DLL loaded from now on comes from System32 only,

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "expected_messages.h"
-#include "qt/qt_window_system.h"
+#include "qt/system_services.h"
 #include "report/result_file_writer.h"
 #include "test_printers.h"
 

@@ -6,7 +6,7 @@
 
 #include "temporary_folder.h"
 #include "test_printers.h"
-#include "win32/win32_services.h"
+#include "win32/system_services.h"
 
 namespace kodelcalc {
 namespace {

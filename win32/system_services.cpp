@@ -1,8 +1,8 @@
-#include "win32/win32_services.h"
+#include "win32/system_services.h"
 
 #include <shellapi.h>
 
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
