@@ -262,7 +262,7 @@ char AccessKey(const std::string& caption) {
 }
 
 TEST_F(BeyondTheOriginalTest, AltSpaceThenTKeepsTheWindowOnTop) {
-  Win32FormWindow* window = Open("kocalcac", "koac");
+  Win32FormWindow* window = Open("koac");
   ASSERT_NE(window, nullptr);
   HWND handle = window->Handle();
   const auto onTop = [&] { return (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
