@@ -8,6 +8,10 @@
 #   ./kodelcalc.sh windows  cross-build the Windows program
 #                           build/windows/kodelcalc.exe, its ZIP and
 #                           SHA256SUMS
+#   ./kodelcalc.sh web      build the web version: the static site build/web
+#   ./kodelcalc.sh serve    build the web version and serve it on 127.0.0.1
+#                           (port 8022, or the one given after serve)
+#   ./kodelcalc.sh web-bench  build the web version and time it in Chromium
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
 #   ./kodelcalc.sh bench    build the optimized benchmarks and run them
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
@@ -16,7 +20,9 @@
 #                           make and check its ZIP, build the program, the
 #                           ZIP and the package again from a copy of the
 #                           sources elsewhere and compare them byte for
-#                           byte, and fuzz each fuzz target for a short
+#                           byte, build the web version and run its core
+#                           tests under Node.js and its tests in Chromium,
+#                           and fuzz each fuzz target for a short
 #                           bounded time
 set -euo pipefail
 # A failed build inside $(make_deb) stops the script, too.
@@ -46,6 +52,17 @@ readonly WINDOWS_TEST_PACKAGES=(
   wine wine64 fonts-wine fonts-nanum xvfb xauth
   unzip icoutils python3
 )
+# The web version: Debian's clang for WebAssembly with its libc++ and
+# wasi-libc (GoogleTest is built from its sources); Node.js runs the core
+# tests under WASI; python3 makes the code page 949 table from iconv and
+# puts the site together.
+readonly WEB_PACKAGES=(
+  cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
+  wasi-libc googletest nodejs python3
+)
+# The web version's tests in Debian's Chromium, driven by chromium-driver
+# through Selenium, with a Korean font.
+readonly WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-nanum)
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # cpack's DEB generator finds library dependencies with dpkg-shlibdeps;
@@ -83,9 +100,11 @@ install_missing() {
   fi
 }
 
+# build PRESET [TARGET...]: configures and builds the preset, or only the
+# targets named.
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  cmake --build --preset "$1" ${2:+--target "${@:2}"}
 }
 
 # Builds the release and makes its Debian package and SHA256SUMS; prints
@@ -122,6 +141,22 @@ case "${1:-}" in
     make_zip
     echo "Made build/windows/kodelcalc.exe, its ZIP and SHA256SUMS in build/windows; copy the program or the ZIP to Windows"
     ;;
+  web)
+    install_missing "${WEB_PACKAGES[@]}"
+    build web web_site
+    echo "Made the web version in build/web; serve that folder from any static host"
+    ;;
+  serve)
+    install_missing "${WEB_PACKAGES[@]}"
+    build web web_site
+    echo "Serving build/web; open the address below in a browser (Ctrl+C stops):"
+    exec node web/serve.mjs --port "${2:-8022}" build/web
+    ;;
+  web-bench)
+    install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    build web web_site
+    /usr/bin/python3 bench/web_benchmark.py build/web
+    ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     deb=$(make_deb)
@@ -138,7 +173,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
-      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
+      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
+      "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     build ci
     install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
@@ -149,11 +185,13 @@ case "${1:-}" in
     make_zip
     packaging/check-zip.sh build/windows
     packaging/check-reproducible.sh "$deb" build/windows
+    build web
+    ctest --preset web
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|windows|icons|bench|test" >&2
+    echo "usage: $0 run|package|windows|web|serve|web-bench|icons|bench|test" >&2
     exit 64
     ;;
 esac
