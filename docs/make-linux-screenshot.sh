@@ -3,6 +3,7 @@
 # Linux program on a virtual display with a window manager, the main window
 # beside the 천명 experience and defense calculators, each with results.
 #   docs/make-linux-screenshot.sh build/release/qt/kodelcalc docs/linux-program.png
+# The metainfo names the picture's width and height; it prints them.
 # Needs xvfb, xauth, openbox, x11-xserver-utils, xdotool, x11-utils and
 # imagemagick.
 set -euo pipefail
