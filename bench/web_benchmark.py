@@ -116,7 +116,7 @@ return times;
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
 
