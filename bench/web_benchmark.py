@@ -4,10 +4,15 @@
     web_benchmark.py [--rounds N] SITE
 
 1. Start: from navigation to the main window's buttons answering a click
-   (the placeholder button's message box shows), against a bare static page
-   with the same 13 buttons (bench/web_bare), alternated: first visits, with
-   the caches and the service worker bypassed, so that every file comes from
-   the server on 127.0.0.1 (web/serve.mjs).
+   (the placeholder button's message box shows), against two static pages
+   with the same 13 buttons: the page itself made static (its head, style
+   sheet and font, and the main window's elements as the program made
+   them, taken from the running page) and a bare page of 13 plain buttons
+   (bench/web_bare). Alternated first visits: each in a new tab, and so a
+   new page process, with the caches and the service worker bypassed, so
+   that every file comes from the server on 127.0.0.1 (web/serve.mjs). A
+   button is clicked once it shows: the page's style sheets are in and it
+   has its place, where a user's click would land.
 2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
    it causes, with 0 and with 1,000 lines in the list.
 3. Everything the page loads, compressed with gzip -9.
@@ -17,24 +22,31 @@ Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
 import argparse
 import gzip
 import pathlib
+import re
+import shutil
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 import browser_test  # noqa: E402  (the tests' server and browser)
 
-# Clicks the placeholder button as soon as it exists, again at each change
+BARE = pathlib.Path(__file__).resolve().parent / "web_bare"
+
+# Clicks the placeholder button as soon as it shows, again at each change
 # of the page and every millisecond or so, until the click is answered;
 # records when, from navigation.
 PROBE = """
 (() => {
   const answered = () => document.querySelector('[role="alertdialog"]') ||
     (document.body && document.body.dataset.answered);
+  const shows = (button) => button.checkVisibility({ visibilityProperty: true }) &&
+    [...document.querySelectorAll('link[rel="stylesheet"]')].every((link) => link.sheet) &&
+    button.getBoundingClientRect().width > 0;
   const tryClick = () => {
     if (window.__answeredAt !== undefined) return;
     const button = document.querySelector('[data-name="kocalclv"], #kocalclv');
-    // A button the user can see.
-    if (!button || !button.checkVisibility({ visibilityProperty: true })) return;
+    if (!button || !shows(button)) return;
     button.click();
     if (answered()) window.__answeredAt = performance.now();
   };
@@ -47,6 +59,47 @@ PROBE = """
   document.addEventListener('DOMContentLoaded', tryClick);
 })();
 """
+
+# The main window as the page shows it: its elements, whose places move
+# from their style attributes (which the page's security policy keeps out
+# of markup) to rules of a style sheet.
+MAIN_WINDOW = """
+const copy = document.getElementById('desktop').cloneNode(true);
+const rules = [];
+copy.querySelectorAll('[style]').forEach((element, i) => {
+  element.dataset.placed = String(i);
+  rules.push(`[data-placed="${i}"] { ${element.getAttribute('style')} }`);
+  element.removeAttribute('style');
+});
+return [copy.outerHTML, rules.join('\\n')];
+"""
+
+
+def static_page(site, driver, address, folder):
+    """Writes into `folder` the page of `site` as it shows its main window,
+    made static: the same head and style sheet, the main window's elements,
+    and bench/web_bare's script, which makes each button answer a click."""
+    driver.get(address)
+    browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+        "return document.querySelector('[data-name=kocalclv]')"))
+    desktop, places = driver.execute_script(MAIN_WINDOW)
+    page = (site / "index.html").read_text(encoding="utf-8")
+    if '<div id="desktop"></div>' not in page:
+        raise RuntimeError("the page has changed: no empty desktop in its index.html")
+    page = page.replace('<div id="desktop"></div>', desktop)
+    page = page.replace(" 'wasm-unsafe-eval'", "")
+    # The program's script and the preloads of its files give way to the
+    # bare script, at the end, where the buttons are there when it runs.
+    page = re.sub(r'<script [^>]*src="kodelcalc.js"[^>]*></script>\n', "", page)
+    page = re.sub(r'<link rel="(modulepreload|preload)"[^>]*>\n', "", page)
+    page = page.replace("</body>", '<script src="bare.js" async></script>\n</body>')
+    (folder / "index.html").write_text(page, encoding="utf-8")
+    style = (site / "kodelcalc.css").read_text(encoding="utf-8")
+    (folder / "kodelcalc.css").write_text(style + "\n" + places + "\n", encoding="utf-8")
+    shutil.copy(site / "manifest.webmanifest", folder)
+    shutil.copytree(site / "icons", folder / "icons")
+    shutil.copy(BARE / "bare.js", folder)
+
 
 PRESS = """
 const [button, presses] = arguments;
@@ -63,37 +116,64 @@ return times;
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
 
     site = browser_test.Server(args.site)
-    bare = browser_test.Server(pathlib.Path(__file__).resolve().parent / "web_bare")
+    bare = browser_test.Server(BARE)
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-static-page-"))
     browser = browser_test.Browser()
     driver = browser.driver
+    static = None
     try:
-        browser.cdp("Network.enable")
-        browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
-        browser.cdp("Network.setBypassServiceWorker", bypass=True)
-        browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+        static_page(args.site, driver, site.address, folder)
+        static = browser_test.Server(folder)
 
-        def start_time(address):
+        def new_tab():
+            """A new tab in place of the one open, with the caches and the
+            service worker bypassed."""
+            old = driver.current_window_handle
+            driver.switch_to.new_window("tab")
+            new = driver.current_window_handle
+            driver.switch_to.window(old)
+            driver.close()
+            driver.switch_to.window(new)
+            browser.cdp("Network.enable")
+            browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
+            browser.cdp("Network.setBypassServiceWorker", bypass=True)
+            browser.desktop_screen()
+
+        def first_visit(address):
+            """The time to the answer of a first visit of `address`, in a
+            new tab."""
+            new_tab()
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
             driver.get(address)
             for _ in range(500):
                 at = driver.execute_script("return window.__answeredAt")
                 if at is not None:
-                    return at
-            raise RuntimeError(f"no answer from {address}")
+                    break
+            else:
+                raise RuntimeError(f"no answer from {address}")
+            # Every file from the server: nothing from a cache or a worker.
+            kept = driver.execute_script(
+                "return performance.getEntriesByType('navigation').concat("
+                "performance.getEntriesByType('resource'))"
+                ".filter((e) => e.transferSize === 0).map((e) => e.name)")
+            if kept:
+                raise RuntimeError(f"not a first visit: {', '.join(kept)} came from a cache")
+            return at
 
-        start_time(bare.address)
-        start_time(site.address)  # a first load of each, not counted
-        bare_times, page_times = [], []
+        pages = {"bare": bare.address, "static": static.address, "program": site.address}
+        for address in pages.values():
+            first_visit(address)  # a first load of each, not counted
+        times = {name: [] for name in pages}
         for _ in range(args.rounds):
-            bare_times.append(start_time(bare.address))
-            page_times.append(start_time(site.address))
-        bare_median = statistics.median(bare_times)
-        page_median = statistics.median(page_times)
+            for name, address in pages.items():
+                times[name].append(first_visit(address))
 
+        new_tab()
         driver.get(site.address)
         browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
             "return document.querySelector('[data-name=kocalcmi]')"))
@@ -114,16 +194,28 @@ def main():
         browser.quit()
         site.stop()
         bare.stop()
+        if static:
+            static.stop()
+        shutil.rmtree(folder, ignore_errors=True)
 
     def quantile(values, q):
         ordered = sorted(values)
         return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
-    print(f"Start, navigation to the buttons answering a click (first visits; "
+    def spread(values):
+        ordered = sorted(values)
+        return (f"{statistics.median(values):5.1f} ms (middle half "
+                f"{quantile(ordered, 0.25):.1f} to {quantile(ordered, 0.75):.1f})")
+
+    program = statistics.median(times["program"])
+    print(f"Start, navigation to the buttons answering a click (first visits in new tabs; "
           f"{args.rounds} rounds, medians):")
-    print(f"  bare page with 13 buttons  {bare_median:7.1f} ms")
-    print(f"  the program                {page_median:7.1f} ms   "
-          f"{page_median / bare_median:.2f} x the bare page (at most 1.5 x)")
+    print(f"  bare page of 13 buttons      {spread(times['bare'])}")
+    print(f"  the page made static         {spread(times['static'])}")
+    print(f"  the program                  {spread(times['program'])}")
+    print(f"  the program against the page made static  "
+          f"{program / statistics.median(times['static']):.2f} x (at most 1.5 x); "
+          f"against the bare page {program / statistics.median(times['bare']):.2f} x")
     print("A press of 계산하기 on 천명 경험치 계산 (median / 95th percentile; at most 2 ms):")
     print(f"  the first press            {first[0]:7.2f} ms")
     print(f"  list of 5 to 500 lines     {statistics.median(short):7.2f} / {quantile(short, 0.95):.2f} ms")

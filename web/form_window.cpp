@@ -1,6 +1,7 @@
 #include "web/form_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ui/caption_wrap.h"
@@ -41,12 +42,21 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                      TwipsToPixels(description.client.width),
                      TwipsToPixels(description.client.height));
 
-  const NumberSeparators separators = form.Services().separators();
+  // The locale's separators are asked of the page only for a window with
+  // text boxes, the only controls whose first text has them: the browser's
+  // first use of its number formats is slow, and the main window has none.
+  std::optional<NumberSeparators> separators;
   for (const Control* control : CreationOrder(description)) {
     const PixelRect pixels = ToPixels(control->twips);
-    const std::string text = control->kind == ControlKind::Picture
-                                 ? PictureFile(control->text)
-                                 : InitialText(*control, separators);
+    std::string text;
+    if (control->kind == ControlKind::Picture) {
+      text = PictureFile(control->text);
+    } else if (control->kind == ControlKind::TextBox) {
+      if (!separators) separators = form.Services().separators();
+      text = InitialText(*control, *separators);
+    } else {
+      text = control->text;
+    }
     const std::string lines = control->kind == ControlKind::Button
                                   ? CaptionLines(control->text, pixels.width)
                                   : std::string();

@@ -1,10 +1,219 @@
+//# allFunctionsCalledOnLoad
+// (The line above has the browser compile this script's functions while the
+// script loads, rather than one by one as they are first called at start.)
+//
 // The page's side of the web version: it makes and changes the elements of
 // the windows as the program (kodelcalc.wasm, the same C++ as the desktop
 // programs) asks, and passes the user's clicks, picks, keys and drags back
 // to it. It decides nothing about the windows' content: texts, layout,
 // placement, tab order and behaviour come from the program. Every text is
-// set as text, never as markup.
-import { PageWasi } from './wasi.js';
+// set as text, never as markup. The first part of the file is the little of
+// WASI that the module asks for.
+
+// The module compiles as its file streams in (the page preloads it), from
+// the first moment of this script on; the rest of the script runs meanwhile.
+const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+
+// --- WASI ------------------------------------------------------------------
+
+// The little of WASI (preview 1) that the program asks for, in the page:
+// standard output and error go to the console, and the only folder is
+// /downloads, in memory. A file that the program completes there (closed
+// after writing, or renamed to its name) is handed over as a download by
+// takeCompleted(), which empties the folder.
+
+const ERRNO = {
+  SUCCESS: 0, BADF: 8, EXIST: 20, INVAL: 28, ISDIR: 31, NOENT: 44, NOSYS: 52, NOTDIR: 54,
+  SPIPE: 70,
+};
+const FILETYPE = { CHARACTER_DEVICE: 2, DIRECTORY: 3, REGULAR_FILE: 4 };
+const OFLAGS = { CREAT: 1, DIRECTORY: 2, EXCL: 4, TRUNC: 8 };
+const FOLDER_FD = 3;
+const ALL_RIGHTS = 0xffffffffffffffffn;
+
+class ProgramExit extends Error {
+  constructor(code) {
+    super(`the program ended with ${code}`);
+    this.code = code;
+  }
+}
+
+class PageWasi {
+  constructor(folderName = '/downloads') {
+    this.folderName = folderName;
+    this.memory = null;
+    this.files = new Map(); // name -> Uint8Array
+    this.open = new Map(); // fd -> { name, data, length, position, written }
+    this.nextFd = FOLDER_FD + 1;
+    this.completed = new Set();
+    this.output = ['', '', ''];
+    this.decoder = new TextDecoder();
+    this.encoder = new TextEncoder();
+  }
+
+  // The files completed since the last call, oldest first, as
+  // { name, bytes }; the folder is empty afterwards.
+  takeCompleted() {
+    const completed = [];
+    for (const name of this.completed) {
+      if (this.files.has(name)) completed.push({ name, bytes: this.files.get(name) });
+    }
+    this.completed.clear();
+    this.files.clear();
+    return completed;
+  }
+
+  imports() {
+    const view = () => new DataView(this.memory.buffer);
+    const bytes = (pointer, length) => new Uint8Array(this.memory.buffer, pointer, length);
+    const pathOf = (pointer, length) => {
+      const path = this.decoder.decode(bytes(pointer, length));
+      return path === '.' ? '' : path.replace(/^\.\//, '');
+    };
+    const file = (fd) => this.open.get(fd);
+    const writeFilestat = (pointer, type, size) => {
+      const v = view();
+      for (let i = 0; i < 64; i += 8) v.setBigUint64(pointer + i, 0n, true);
+      v.setUint8(pointer + 16, type);
+      v.setBigUint64(pointer + 24, 1n, true);
+      v.setBigUint64(pointer + 32, BigInt(size), true);
+    };
+    return {
+      wasi_snapshot_preview1: {
+        fd_prestat_get: (fd, pointer) => {
+          if (fd !== FOLDER_FD) return ERRNO.BADF;
+          view().setUint32(pointer, 0, true); // a folder
+          view().setUint32(pointer + 4, this.encoder.encode(this.folderName).length, true);
+          return ERRNO.SUCCESS;
+        },
+        fd_prestat_dir_name: (fd, pointer, length) => {
+          if (fd !== FOLDER_FD) return ERRNO.BADF;
+          bytes(pointer, length).set(this.encoder.encode(this.folderName).subarray(0, length));
+          return ERRNO.SUCCESS;
+        },
+        fd_fdstat_get: (fd, pointer) => {
+          let type;
+          if (fd <= 2) type = FILETYPE.CHARACTER_DEVICE;
+          else if (fd === FOLDER_FD) type = FILETYPE.DIRECTORY;
+          else if (file(fd)) type = FILETYPE.REGULAR_FILE;
+          else return ERRNO.BADF;
+          const v = view();
+          v.setUint8(pointer, type);
+          v.setUint16(pointer + 2, 0, true);
+          v.setBigUint64(pointer + 8, ALL_RIGHTS, true);
+          v.setBigUint64(pointer + 16, ALL_RIGHTS, true);
+          return ERRNO.SUCCESS;
+        },
+        path_open: (fd, dirflags, pathPointer, pathLength, oflags, rightsBase, rightsInheriting,
+          fdflags, openedPointer) => {
+          if (fd !== FOLDER_FD) return ERRNO.BADF;
+          const name = pathOf(pathPointer, pathLength);
+          if (name === '' || name.includes('/')) {
+            return name === '' && (oflags & OFLAGS.DIRECTORY) === 0 ? ERRNO.ISDIR : ERRNO.NOENT;
+          }
+          if (oflags & OFLAGS.DIRECTORY) return ERRNO.NOTDIR;
+          const exists = this.files.has(name);
+          if (exists && (oflags & OFLAGS.EXCL)) return ERRNO.EXIST;
+          if (!exists && !(oflags & OFLAGS.CREAT)) return ERRNO.NOENT;
+          if (!exists || (oflags & OFLAGS.TRUNC)) this.files.set(name, new Uint8Array(0));
+          const data = this.files.get(name);
+          const opened = this.nextFd++;
+          this.open.set(opened, { name, data, length: data.length, position: 0, written: false });
+          view().setUint32(openedPointer, opened, true);
+          return ERRNO.SUCCESS;
+        },
+        fd_write: (fd, iovs, count, writtenPointer) => {
+          const v = view();
+          let written = 0;
+          for (let i = 0; i < count; i += 1) {
+            const chunk = bytes(v.getUint32(iovs + 8 * i, true), v.getUint32(iovs + 8 * i + 4, true));
+            if (fd === 1 || fd === 2) {
+              this.print(fd, chunk);
+            } else {
+              const f = file(fd);
+              if (!f) return ERRNO.BADF;
+              const end = f.position + chunk.length;
+              if (end > f.data.length) {
+                const grown = new Uint8Array(Math.max(end, 2 * f.data.length));
+                grown.set(f.data.subarray(0, f.length));
+                f.data = grown;
+              }
+              f.data.set(chunk, f.position);
+              f.position = end;
+              f.length = Math.max(f.length, end);
+              f.written = true;
+              this.files.set(f.name, f.data.subarray(0, f.length));
+            }
+            written += chunk.length;
+          }
+          view().setUint32(writtenPointer, written, true);
+          return ERRNO.SUCCESS;
+        },
+        fd_seek: (fd, offset, whence, positionPointer) => {
+          const f = file(fd);
+          if (!f) return fd <= 2 ? ERRNO.SPIPE : ERRNO.BADF;
+          const base = [0, f.position, f.length][whence];
+          if (base === undefined) return ERRNO.INVAL;
+          const position = base + Number(offset);
+          if (position < 0) return ERRNO.INVAL;
+          f.position = position;
+          view().setBigUint64(positionPointer, BigInt(position), true);
+          return ERRNO.SUCCESS;
+        },
+        fd_sync: (fd) => (file(fd) ? ERRNO.SUCCESS : ERRNO.BADF),
+        fd_close: (fd) => {
+          const f = file(fd);
+          if (!f) return ERRNO.BADF;
+          this.open.delete(fd);
+          if (f.written) this.completed.add(f.name);
+          return ERRNO.SUCCESS;
+        },
+        path_filestat_get: (fd, flags, pathPointer, pathLength, statPointer) => {
+          if (fd !== FOLDER_FD) return ERRNO.BADF;
+          const name = pathOf(pathPointer, pathLength);
+          if (name === '') {
+            writeFilestat(statPointer, FILETYPE.DIRECTORY, 0);
+            return ERRNO.SUCCESS;
+          }
+          if (!this.files.has(name)) return ERRNO.NOENT;
+          writeFilestat(statPointer, FILETYPE.REGULAR_FILE, this.files.get(name).length);
+          return ERRNO.SUCCESS;
+        },
+        path_rename: (fd, oldPointer, oldLength, newFd, newPointer, newLength) => {
+          if (fd !== FOLDER_FD || newFd !== FOLDER_FD) return ERRNO.BADF;
+          const from = pathOf(oldPointer, oldLength);
+          const to = pathOf(newPointer, newLength);
+          if (!this.files.has(from)) return ERRNO.NOENT;
+          this.files.set(to, this.files.get(from));
+          this.files.delete(from);
+          this.completed.delete(from);
+          this.completed.add(to);
+          return ERRNO.SUCCESS;
+        },
+        path_unlink_file: (fd, pathPointer, pathLength) => {
+          if (fd !== FOLDER_FD) return ERRNO.BADF;
+          const name = pathOf(pathPointer, pathLength);
+          if (!this.files.delete(name)) return ERRNO.NOENT;
+          this.completed.delete(name);
+          return ERRNO.SUCCESS;
+        },
+        proc_exit: (code) => {
+          throw new ProgramExit(code);
+        },
+      },
+    };
+  }
+
+  // Standard output and error, a line at a time.
+  print(fd, chunk) {
+    this.output[fd] += this.decoder.decode(chunk, { stream: true });
+    const lines = this.output[fd].split('\n');
+    this.output[fd] = lines.pop();
+    for (const line of lines) (fd === 1 ? console.log : console.error)(line);
+  }
+}
+
+// --- the page's state -----------------------------------------------------
 
 const KIND = {
   LABEL: 0, LINK_LABEL: 1, TEXT_BOX: 2, BUTTON: 3, LIST_BOX: 4, COMBO_BOX: 5, FRAME: 6,
@@ -882,13 +1091,20 @@ function start() {
   send('kodelcalc_start');
 }
 
+// Runs `work` once the page is idle, after the frame that shows what is
+// there now.
+function whenIdle(work) {
+  if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 1000 });
+  else setTimeout(work, 50);
+}
+
 async function load() {
   const imports = { kodelcalc: pageImports, ...wasi.imports() };
-  // The page preloads the module's file; compiled as it streams in.
   let module;
   try {
-    module = await WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+    module = await compiling;
   } catch {
+    // A host that serves the module with another type than application/wasm.
     module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
   }
   const instance = await WebAssembly.instantiate(module, imports);
@@ -907,9 +1123,16 @@ async function load() {
   });
   document.documentElement.dataset.ready = 'true';
   start();
+  // Once the main window is up: the service worker, whose first install
+  // fetches every file of the page once more, and the browser's number
+  // formats, whose first use takes tens of milliseconds and which the
+  // calculators' windows need (the main window shows no number).
+  whenIdle(() => {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+    localeSeparators();
+  });
 }
 
-if ('serviceWorker' in navigator && window.isSecureContext) {
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});
-}
 load();
