@@ -38,17 +38,36 @@ QSize PixelsOf(const TwipsSize& twips) {
   return QSize(TwipsToPixels(twips.width), TwipsToPixels(twips.height));
 }
 
-// Places `label` as the form's labels are: plain text from the top left,
-// wrapped within its width. A text taller than its box (the credit line has
-// an 11-pixel box for a 14-pixel line) is centred vertically instead, so
+// Aligns a label vertically at its first paint: a text taller than its box
+// (the credit line has an 11-pixel box for a 14-pixel line) is centred, so
 // that the box cuts off the blank space above and below the letters rather
-// than their feet.
+// than their feet. Measured then and not as the window is built, because
+// the first text measured loads the font database, which would hold back
+// the window's appearance on the screen.
+class AlignOnFirstPaint : public QObject {
+ public:
+  explicit AlignOnFirstPaint(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto& label = static_cast<QLabel&>(*watched);
+      label.removeEventFilter(this);
+      const bool tooTall = label.heightForWidth(label.width()) > label.height();
+      label.setAlignment(Qt::AlignLeft | (tooTall ? Qt::AlignVCenter : Qt::AlignTop));
+    }
+    return false;
+  }
+};
+
+// Places `label` as the form's labels are: plain text from the top left,
+// wrapped within its width, or centred vertically when it is too tall.
 void PlaceLabel(QLabel& label, const QRect& pixels) {
   label.setTextFormat(Qt::PlainText);
   label.setWordWrap(true);
   label.setGeometry(pixels);
-  const bool tooTall = label.heightForWidth(label.width()) > label.height();
-  label.setAlignment(Qt::AlignLeft | (tooTall ? Qt::AlignVCenter : Qt::AlignTop));
+  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  new AlignOnFirstPaint(label);
 }
 
 // A frame whose caption sits on its top line, as in classic Windows forms,
