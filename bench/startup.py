@@ -134,6 +134,7 @@ def main():
     parser.add_argument("--warm-up", type=int, default=2)
     parser.add_argument("--settle", type=float, default=0.3)
     parser.add_argument("--keep")
+    parser.add_argument("--each", action="store_true", help="print every run's figures")
     parser.add_argument("programs", nargs="+", metavar="NAME='COMMAND'")
     arguments = parser.parse_args()
     programs = []
@@ -174,6 +175,8 @@ def main():
     for program in programs:
         print(f"  {program.name:<{width}}  {summary(program.milliseconds, 'ms', 1)}")
         print(f"  {'':<{width}}  peak memory {summary(program.kilobytes, 'KiB', 0)}")
+        if arguments.each:
+            print(f"  {'':<{width}}  each: " + " ".join(f"{m:.0f}" for m in program.milliseconds))
     for ours in programs[:-1]:
         time_ratio = statistics.median(ours.milliseconds) / statistics.median(bare.milliseconds)
         memory_ratio = statistics.median(ours.kilobytes) / statistics.median(bare.kilobytes)
