@@ -1,6 +1,5 @@
 #include "win32/controls.h"
 
-#include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -10,6 +9,7 @@
 
 #include "ui/caption_wrap.h"
 #include "ui/result_copy.h"
+#include "win32/resources.h"
 #include "win32/wide_text.h"
 
 namespace kodelcalc {
@@ -147,12 +147,16 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The push button under the mouse. The system's own buttons (those made
+// outside ThemedControls) do not track it, so WrappingButtonProc does.
+HWND hotButton = nullptr;
+
 // The theme's state of a push button, or the classic look's flags.
 int ButtonState(HWND button) {
   const LRESULT state = SendMessageW(button, BM_GETSTATE, 0, 0);
   if (!IsWindowEnabled(button)) return PBS_DISABLED;
   if ((state & BST_PUSHED) != 0) return PBS_PRESSED;
-  if ((state & BST_HOT) != 0) return PBS_HOT;
+  if ((state & BST_HOT) != 0 || button == hotButton) return PBS_HOT;
   if ((GetWindowLongW(button, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0) return PBS_DEFAULTED;
   return PBS_NORMAL;
 }
@@ -203,8 +207,41 @@ void PaintButton(HWND button, HDC dc) {
   }
 }
 
-LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR, DWORD_PTR) {
+// Makes `procedure` the window procedure of `window`, a control of a system
+// class, which hands the messages it does not keep on with CallOwnProc; the
+// control's own procedure is kept in its GWLP_USERDATA. Not SetWindowSubclass:
+// that looks its chain up in a window property at each message (a call to
+// the window server under Wine, dozens for each control before its window
+// is shown) and lives in the Common Controls library, which the main window
+// does without.
+void Subclass(HWND window, WNDPROC procedure) {
+  SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT CallOwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return own != nullptr ? CallWindowProcW(own, window, message, wParam, lParam)
+                        : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (hotButton != button) {
+        if (hotButton != nullptr) InvalidateRect(hotButton, nullptr, FALSE);
+        hotButton = button;
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+        TrackMouseEvent(&leave);
+      }
+      break;
+    case WM_MOUSELEAVE:
+    case WM_NCDESTROY:
+      if (hotButton == button) hotButton = nullptr;
+      break;
+    default:
+      break;
+  }
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -216,9 +253,6 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
     case WM_PRINTCLIENT:
       PaintButton(button, reinterpret_cast<HDC>(wParam));
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(button, WrappingButtonProc, 1);
-      break;
     case WM_SETTEXT:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -235,18 +269,17 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
     case WM_CAPTURECHANGED: {
       // The button may draw itself on these, outside WM_PAINT; drawing it
       // again keeps the caption ours.
-      const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+      const LRESULT result = CallOwnProc(button, message, wParam, lParam);
       InvalidateRect(button, nullptr, FALSE);
       return result;
     }
     default:
       break;
   }
-  return DefSubclassProc(button, message, wParam, lParam);
+  return CallOwnProc(button, message, wParam, lParam);
 }
 
-LRESULT CALLBACK CopyingListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK CopyingListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
   switch (message) {
     case WM_KEYDOWN:
@@ -266,13 +299,10 @@ LRESULT CALLBACK CopyingListProc(HWND list, UINT message, WPARAM wParam, LPARAM 
       // Ctrl+C and Ctrl+A are no search for a line starting so.
       if (wParam == 0x03 || wParam == 0x01) return 0;
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(list, CopyingListProc, 2);
-      break;
     default:
       break;
   }
-  return DefSubclassProc(list, message, wParam, lParam);
+  return CallOwnProc(list, message, wParam, lParam);
 }
 
 }  // namespace
@@ -327,7 +357,7 @@ bool CopyToClipboard(HWND owner, std::string_view text) {
   return placed;
 }
 
-void CopyOnKeys(HWND list) { SetWindowSubclass(list, CopyingListProc, 2, 0); }
+void CopyOnKeys(HWND list) { Subclass(list, CopyingListProc); }
 
 void RegisterControlClasses(HINSTANCE instance) {
   WNDCLASSEXW link = {};
@@ -340,6 +370,23 @@ void RegisterControlClasses(HINSTANCE instance) {
   RegisterClassExW(&link);
 }
 
-void WrapCaption(HWND button) { SetWindowSubclass(button, WrappingButtonProc, 1, 0); }
+void WrapCaption(HWND button) { Subclass(button, WrappingButtonProc); }
+
+ThemedControls::ThemedControls(bool needed) {
+  if (!needed) return;
+  static const HANDLE context = [] {
+    ACTCTXW themed = {};
+    themed.cbSize = sizeof themed;
+    themed.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    themed.hModule = GetModuleHandleW(nullptr);
+    themed.lpResourceName = MAKEINTRESOURCEW(KODELCALC_COMMON_CONTROLS_MANIFEST);
+    return CreateActCtxW(&themed);
+  }();
+  active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
+}
+
+ThemedControls::~ThemedControls() {
+  if (active_) DeactivateActCtx(0, cookie_);
+}
 
 }  // namespace kodelcalc

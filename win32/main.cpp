@@ -1,9 +1,6 @@
 // kodelcalc.exe: the program on the Windows API alone.
 #include <windows.h>
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <memory>
 
 #include "app/kocalc.h"
@@ -14,10 +11,6 @@
 #include "win32/win32_window_system.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  // The shell, which opens web addresses, wants a single-threaded apartment.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   kodelcalc::RegisterControlClasses(instance);
   kodelcalc::RegisterFormClass(instance);
 
@@ -30,6 +23,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windows.Open(std::make_unique<kodelcalc::Kocalc>(windows));
     exitCode = system.Run();
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;
 }
