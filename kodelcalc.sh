@@ -44,6 +44,8 @@ readonly PACKAGE_CHECK_PACKAGES=(
 )
 # packaging/make-icons.sh
 readonly ICON_PACKAGES=(librsvg2-bin icoutils)
+# The save tests give a file a POSIX ACL with setfacl.
+readonly SAVE_TEST_PACKAGES=(acl)
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -115,6 +117,7 @@ case "${1:-}" in
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
       "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
     build ci
+    install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
     deb=$(make_deb)
     packaging/check-deb.sh "$deb"

@@ -15,16 +15,14 @@ class Kocalc : public Form {
   explicit Kocalc(WindowLifecycle& windows)
       : Form(kForm, windows.Services()), windows_(windows) {}
 
-  void kocalcac_Click();
-  void kocalcmi_Click();
-  void kocalcsg_Click();
-  void kocalcex_Click();
-  void kocalccl_Click();
-  void kocalcti_Click();
-  void kocalcra_Click();
-  void kocalcsu_Click();
-  void intro_Click();
-  void ShowUnderDevelopment();  // the four unfinished calculators
+  // A button's click: opens the window of class Window, or brings it
+  // forward when it is open.
+  template <typename Window>
+  void Open() {
+    windows_.OpenWindow<Window>();
+  }
+  // The click of a calculator's button whose window is not there yet.
+  void ShowUnderDevelopment();
 
  private:
   WindowLifecycle& windows_;

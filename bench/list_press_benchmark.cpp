@@ -17,8 +17,8 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "qt/form_window.h"
-#include "qt/qt_window_system.h"
 #include "qt/window_frame.h"
+#include "qt/window_system.h"
 #include "ui/koac.h"
 
 namespace kodelcalc {
@@ -49,7 +49,7 @@ void PressWithLinesInTheList(benchmark::State& state) {
   system.OnClosed([&windows](Form& form) { windows.CloseWindow(form); });
   windows.Open(std::make_unique<Kocalc>(windows));
   koac& form = windows.OpenWindow<koac>();
-  FormWindow* window = system.WindowOf(form);
+  QtFormWindow* window = system.WindowOf(form);
   auto* list = window->findChild<QListWidget*>(QStringLiteral("List1"));
   auto* compute = window->findChild<QPushButton*>(QStringLiteral("Command1"));
   if (list == nullptr || compute == nullptr) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of every window of the program, on a virtual display: the
-# main window, then each window it opens, each alone.
+# main window, then each window it opens (as the tests' expected layouts
+# list them), each alone.
 #   docs/make-screenshots.sh qt build/release/qt/kodelcalc OUTDIR
 #   docs/make-screenshots.sh windows build/windows/kodelcalc.exe OUTDIR
 # Needs xvfb, xdotool and imagemagick (and Wine for the Windows program,
@@ -48,26 +49,36 @@ import -window "$main" "$out/main-window.png"
 # place on the screen.
 x=292 y=404
 
-# Clicks the middle of the main window's button at twips left, top, width,
-# height, and takes the picture of the window titled $6 that it opens.
+# The windows come from the expected layouts of the tests: each window the
+# main window opens, with its title and the button that opens it, and the
+# place of each of the main window's controls in pixels.
+oracle=tests/expected_layouts.cpp
+opened=$(sed -nE 's/^ *\{"([A-Za-z0-9]+)", "([^"]*)", [0-9]+, [0-9]+, "([A-Za-z0-9]+)",.*/\1\t\2\t\3/p' "$oracle")
+buttons=$(sed -nE '/^ *\{"Kocalc", /,/^ *\{"[A-Za-z0-9]+", "[^"]*", [0-9]+, [0-9]+, "/ s/^ *\{+"([A-Za-z0-9]+)", \{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\}.*/\1 \2 \3 \4 \5/p' "$oracle")
+if [[ -z "$opened" || -z "$buttons" ]]; then
+  echo "make-screenshots: no windows found in $oracle" >&2
+  exit 1
+fi
+
+# Clicks the middle of the main window's button $1 and takes the picture of
+# the window titled $3 that it opens, as $2.png.
 shoot() {
-  xdotool mousemove $((x + ($1 + $3 / 2) / 15)) $((y + ($2 + $4 / 2) / 15)) click 1
+  local left top width height
+  read -r _ left top width height < <(grep "^$1 " <<<"$buttons") || {
+    echo "make-screenshots: no button $1 on the main window" >&2
+    return 1
+  }
+  xdotool mousemove $((x + left + width / 2)) $((y + top + height / 2)) click 1
   local id
-  id=$(window "$6")
+  id=$(window "$(sed 's/[][().*+?^$|\\{}]/\\&/g' <<<"$3")")
   sleep 0.7
-  import -window "$id" "$out/$5.png"
+  import -window "$id" "$out/$2.png"
   xdotool windowclose "$id" 2>/dev/null || xdotool key --window "$id" alt+F4
   sleep 0.5
 }
-shoot 240 360 1335 615 koac "방어력 계산"
-shoot 1920 360 1335 615 komi "천명 경험치 계산"
-shoot 3600 360 1335 615 kosg "공성 경험치 계산"
-shoot 5280 360 1335 615 koex "캐시↔코돈 환산"
-shoot 240 1320 1335 615 kocl "연대기 경험치 계산"
-shoot 3600 1320 1335 615 koti "재생력 계산"
-shoot 5280 1320 1335 615 kora "내구 보호율 계산"
-shoot 1920 2280 1335 615 kosu "강화 성공율 계산"
-shoot 5520 3360 1215 375 kointro "제작자 소개"
+while IFS=$'\t' read -r -u 3 name title button; do
+  shoot "$button" "$name" "$title"
+done 3<<<"$opened"
 
 kill "$started" 2>/dev/null || true
 if [[ "$toolkit" == windows ]]; then wineserver -k 2>/dev/null || true; fi

@@ -8,13 +8,10 @@
 // 전, or amount x ratio 2 / ratio in 원, with two decimals.
 
 #include "calc/cash_conversion.h"
-#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_target.h"
 #include "fuzz/pure_stats_oracle.h"
-#include "tests/expected_messages.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const bool toCash = !fields[0].empty() && (fields[0][0] & 1) != 0;
   const ConversionDirection direction =
@@ -45,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   const std::string_view unit = toCash ? "원" : "전";
   CheckLines(outcome, {""}, inputs, false);
@@ -61,5 +58,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ShowsAbout(PatternValue(value, 2, inputs), expected, 2),
         "the value is the amount converted by the two ratios",
         inputs + "\n" + korean.lines()[0] + "\nexpected about " + Exact(expected));
-  return 0;
 }

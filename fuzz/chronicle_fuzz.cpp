@@ -10,8 +10,8 @@
 // below one full amount.
 
 #include "calc/chronicle_experience.h"
+#include "fuzz/fuzz_target.h"
 #include "fuzz/pure_stats_oracle.h"
-#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -51,9 +51,7 @@ Split SplitAmounts(std::string_view line, std::string_view inputs) {
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view hp = fields[0];
   const std::string_view mp = fields[1];
@@ -65,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcOutcome outcome = ComputeChronicleExperience(hp, mp, chronicle, separators);
   if (const Message* refusal = ExpectedRefusal(hp, mp, chronicle, separators)) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   CheckLines(outcome, {kConvertedLabel, ""}, inputs, false);
 
@@ -103,5 +101,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(std::fabs(count * kFullExperienceDivisor + rest - expected) <= 2 + expected * 1e-13,
         "the full amounts and the rest make up the converted experience",
         inputs + "\n" + korean.lines()[1] + "\nexpected about " + Exact(expected));
-  return 0;
 }

@@ -7,8 +7,7 @@
 // (1 - reduction / 100), to the whole number.
 
 #include "calc/defense.h"
-#include "fuzz/fuzz_input.h"
-#include "tests/expected_messages.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -31,9 +30,7 @@ const Message* ExpectedRefusal(std::string_view defense, std::string_view damage
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view defense = fields[0];
   const std::string_view damage = fields[1];
@@ -44,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcOutcome outcome = ComputeDefenseDamage(defense, damage, separators);
   if (const Message* refusal = ExpectedRefusal(defense, damage, separators)) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   const std::vector<std::string_view> labels{kRateLabel, kActualLabel};
   CheckLines(outcome, labels, inputs, false);
@@ -74,5 +71,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(std::fabs(actual - expected) <= 0.5 + 1e-9 * hit,
         "the actual damage is the hit less its reduction",
         inputs + "\n" + korean.lines()[1] + "\nexpected about " + Exact(expected));
-  return 0;
 }

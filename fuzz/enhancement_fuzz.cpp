@@ -11,8 +11,7 @@
 // in its decimal separator.
 
 #include "calc/enhancement.h"
-#include "fuzz/fuzz_input.h"
-#include "tests/expected_messages.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -23,9 +22,7 @@ constexpr std::string_view kLossUnit = "% - 패널티감소 수치";
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   std::uint8_t bits[2] = {};
   const std::size_t head = size < 2 ? size : 2;
   std::memcpy(bits, data, head);
@@ -50,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   CheckLines(outcome, {"강화성공율 : ", kLossLabel}, inputs, false);
   Check(outcome.lines()[0] == "강화성공율 : " + std::to_string(level) + "% + 강화성공율 수치",
@@ -71,5 +68,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fabs(shown - expected) <= 1e-12 * expected,
         "the loss is (100 - talent / 2) plus 1 for an odd rounded talent",
         inputs + "\n" + korean.lines()[1] + "\nexpected " + Exact(expected));
-  return 0;
 }

@@ -7,11 +7,10 @@
 // times it in 억.
 
 #include "calc/heaven_experience.h"
+#include "fuzz/fuzz_target.h"
 #include "fuzz/pure_stats_oracle.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view hp = fields[0];
   const std::string_view mp = fields[1];
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CalcOutcome outcome = ComputeHeavenExperience(hp, mp, separators);
   if (const Message* refusal = PureStatRefusal(hp, mp, separators)) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   const std::vector<std::string_view> labels{"1굴 경험치 : ", "2굴 경험치 : ",
                                              "3굴 경험치 : ", "클리어 경험치 : ",
@@ -61,5 +60,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(ShowsAbout(plain, stat * 634 / 1e8, 3) && ShowsAbout(weighted, stat * 1402 / 1e8, 3),
         "the totals are 634 and 1402 times the stat value in 억",
         inputs + "\n" + korean.lines()[4]);
-  return 0;
 }

@@ -15,7 +15,7 @@
 //   - other separators change only the separators in the output;
 //   - a text is formatted as its number when it is one, else kept as it is.
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -166,8 +166,7 @@ void CheckTextPattern(std::string_view text, const NumberSeparators& separators)
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   std::uint8_t bits[8] = {};
   const std::size_t head = size < 8 ? size : 8;
   std::memcpy(bits, data, head);
@@ -175,11 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&x, bits, sizeof x);
 
   const Fields fields(data + head, size - head);
-  const kodelcalc::NumberSeparators separators = fields.SeparatorsFrom(1);
+  const NumberSeparators separators = fields.SeparatorsFrom(1);
   CheckDouble(x, separators);
   CheckTextPattern(fields[0], separators);
-  if (kodelcalc::IsNumericText(fields[0], separators)) {
-    CheckDouble(kodelcalc::TextToNumber(fields[0], separators), separators);
+  if (IsNumericText(fields[0], separators)) {
+    CheckDouble(TextToNumber(fields[0], separators), separators);
   }
-  return 0;
 }

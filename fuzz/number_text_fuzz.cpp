@@ -13,7 +13,7 @@
 #include <cfenv>
 #include <optional>
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -145,14 +145,12 @@ void CheckText(std::string_view text, const NumberSeparators& separators) {
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
-  const kodelcalc::NumberSeparators separators = fields.SeparatorsFrom(1);
+  const NumberSeparators separators = fields.SeparatorsFrom(1);
   CheckText(fields[0], separators);
-  const kodelcalc::NumberSeparators korean;
+  const NumberSeparators korean;
   if (separators.decimal != korean.decimal || separators.grouping != korean.grouping) {
     CheckText(fields[0], korean);
   }
-  return 0;
 }

@@ -14,8 +14,7 @@
 #include <span>
 
 #include "calc/protection_rate.h"
-#include "fuzz/fuzz_input.h"
-#include "tests/expected_messages.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -56,9 +55,7 @@ Slot ReadSlot(const std::uint8_t*& data, std::size_t& size,
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Slot helmet = ReadSlot(data, size, HelmetItems);
   const Slot right = ReadSlot(data, size, RightHandItems);
   const Slot left = ReadSlot(data, size, LeftHandItems);
@@ -76,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  : right.value == 0 ? expected::kNoRightHand
                                     : expected::kNoLeftHand,
                  inputs);
-    return 0;
+    return;
   }
   const bool held = helmet.held && right.held && left.held;
   CheckLines(outcome, {kFirstLine, ""}, inputs, false);
@@ -88,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view rate = Between(korean.lines()[1], "", kUnit, inputs);
   Check(Between(outcome.lines()[1], "", kUnit, inputs) == WithSeparators(rate, separators),
         "separators change only the separators of the rate", inputs + "\n" + outcome.lines()[1]);
-  if (!held) return 0;
+  if (!held) return;
 
   // 100 x (1 - U) in units of 0.0001 %: 10^6 - (100 - h)(100 - r)(100 - l).
   const long tenThousandths = 1000000L - static_cast<long>(100 - helmet.hundredths) *
@@ -100,5 +97,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (expectedText.starts_with("0.")) expectedText.remove_prefix(1);  // ".000"
   Check(rate == expectedText, "the rate is the combined protection to three decimals",
         inputs + "\n" + korean.lines()[1] + "\nexpected " + std::string(expectedText));
-  return 0;
 }

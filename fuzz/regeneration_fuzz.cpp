@@ -8,8 +8,7 @@
 // shown whole percentage, and the seconds of the whole ticks to full HP.
 
 #include "calc/regeneration.h"
-#include "fuzz/fuzz_input.h"
-#include "tests/expected_messages.h"
+#include "fuzz/fuzz_target.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -34,9 +33,7 @@ TickLine SplitTickLine(std::string_view line, std::string_view inputs) {
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view hpText = fields[0];
   const std::string_view regenText = fields[1];
@@ -59,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   const double regained = hp * ((regen / 200 + 0.5) * 0.01);
   if (regained < 1) {
     CheckRefusal(outcome, expected::kNoRecovery, inputs);
-    return 0;
+    return;
   }
   const std::vector<std::string_view> labels{kTickLabel, kTimeLabel};
   CheckLines(outcome, labels, inputs, false);
@@ -98,5 +95,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shownSeconds == std::trunc(std::trunc(hp / perTick) * 4.5),
         "the time is 4.5 seconds for each whole tick to full HP",
         inputs + "\n" + korean.lines()[1]);
-  return 0;
 }

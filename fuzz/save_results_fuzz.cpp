@@ -28,9 +28,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_target.h"
 #include "report/result_file_writer.h"
-#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -217,9 +216,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view prefix = fields[0];
   const std::size_t entryCount =
@@ -254,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("no result lines give the no-results message", describe() + "\ngot " + message.text);
     }
     if (before != after) Fail("a refused save keeps the earlier file byte for byte", describe());
-    return 0;
+    return;
   }
   if (message != kSaved) {
     Fail("a save with result lines succeeds", describe() + "\ngot " + message.text);
@@ -291,9 +288,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("the file decodes to the lines it was given",
            describe() + "\ndecoded " + Quoted(*decoded) + "\nexpected " + Quoted(expected));
     }
-    return 0;
+    return;
   }
-  if (breaksLines) return 0;
+  if (breaksLines) return;
   if (!decoded->ends_with("\r\n")) Fail("the file ends with CR LF", describe());
   const std::vector<std::string> lines = SplitLines(*decoded);
   if (lines.size() != expectedLines.size()) {
@@ -306,5 +303,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
            describe() + "\nline " + Quoted(lines[i]));
     }
   }
-  return 0;
 }

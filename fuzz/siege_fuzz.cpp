@@ -11,8 +11,8 @@
 // (span x 60 / interval) shots in 억.
 
 #include "calc/siege_experience.h"
+#include "fuzz/fuzz_target.h"
 #include "fuzz/pure_stats_oracle.h"
-#include "tests/expected_messages.h"
 
 namespace kodelcalc::fuzz {
 namespace {
@@ -37,9 +37,7 @@ Totals TotalsOf(double stat, double interval, double span) {
 }  // namespace
 }  // namespace kodelcalc::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kodelcalc;
-  using namespace kodelcalc::fuzz;
+void kodelcalc::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
   const Fields fields(data, size);
   const std::string_view hp = fields[0];
   const std::string_view mp = fields[1];
@@ -66,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double stat = (hpValue + hpValue) + mpValue * 3.4;
   if (refusal != nullptr) {
     CheckRefusal(outcome, *refusal, inputs);
-    return 0;
+    return;
   }
   const Totals totals = TotalsOf(stat, intervalValue, spanValue);
   if (!(std::isfinite(totals.catapult) && std::isfinite(totals.ram))) {
     CheckRefusal(outcome, expected::kSiegeBeyondRange, inputs);
-    return 0;
+    return;
   }
 
   CheckLines(outcome, {interval, kShotLabel, span, span}, inputs, false);
@@ -114,5 +112,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "the totals are the shots times the value per shot in 억",
         inputs + "\n" + korean.lines()[2] + "\n" + korean.lines()[3] + "\nexpected about " +
             Exact(totals.catapult) + " and " + Exact(totals.ram));
-  return 0;
 }

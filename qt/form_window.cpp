@@ -10,19 +10,17 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "qt/choice_combo_box.h"
 #include "qt/link_label.h"
 #include "qt/message_box.h"
-#include "qt/qt_text.h"
 #include "qt/result_list.h"
 #include "qt/single_line_validator.h"
+#include "qt/text.h"
 #include "qt/window_frame.h"
 #include "qt/wrapping_button.h"
-#include "ui/kointro.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -81,7 +79,7 @@ void StyleFrame(QGroupBox& frame) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, std::function<void(Form&)> closed)
+QtFormWindow::QtFormWindow(Form& form, std::function<void(Form&)> closed)
     : form_(form), closed_(std::move(closed)) {
   const FormDescription& description = form.Description();
   SetFixedWindowFrame(*this, FromUtf8(description.name), FromUtf8(description.title),
@@ -105,16 +103,9 @@ FormWindow::FormWindow(Form& form, std::function<void(Form&)> closed)
     if (control.kind == ControlKind::ComboBox) input->setAccessibleName(label->text());
   }
 
-  std::vector<const Control*> tabStops;
-  for (const Control& control : description.controls) {
-    if (control.tab != kNoTab && control.kind != ControlKind::Label) {
-      tabStops.push_back(&control);
-    }
-  }
-  std::stable_sort(tabStops.begin(), tabStops.end(),
-                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+  // Qt's Tab stops at a frame's checked option button alone.
   QWidget* previous = nullptr;
-  for (const Control* control : tabStops) {
+  for (const Control* control : TabOrder(description)) {
     QWidget* widget = ControlNamed(control->name);
     if (previous == nullptr) {
       widget->setFocus();
@@ -127,9 +118,9 @@ FormWindow::FormWindow(Form& form, std::function<void(Form&)> closed)
   form.Attach(*this);
 }
 
-FormWindow::~FormWindow() = default;
+QtFormWindow::~QtFormWindow() = default;
 
-QWidget* FormWindow::Build(const Control& control) {
+QWidget* QtFormWindow::Build(const Control& control) {
   const QString text = FromUtf8(InitialText(control, form_.Services().separators()));
   const QRect pixels = PixelsOf(control.twips);
   QWidget* parent = control.frame.empty() ? this : ControlNamed(control.frame);
@@ -166,7 +157,7 @@ QWidget* FormWindow::Build(const Control& control) {
       return button;
     }
     case ControlKind::ListBox: {
-      auto* list = new ResultList(parent);
+      auto* list = new QtResultList(parent);
       list->setGeometry(pixels);
       return list;
     }
@@ -205,12 +196,12 @@ QWidget* FormWindow::Build(const Control& control) {
   return new QWidget(parent);
 }
 
-QWidget* FormWindow::ControlNamed(std::string_view name) const {
+QWidget* QtFormWindow::ControlNamed(std::string_view name) const {
   const auto found = controls_.find(name);
   return found == controls_.end() ? nullptr : found->second;
 }
 
-void FormWindow::Place() {
+void QtFormWindow::Place() {
   const FormDescription& description = form_.Description();
   switch (description.placement) {
     case Placement::Fixed:
@@ -231,7 +222,7 @@ void FormWindow::Place() {
   fitPending_ = true;
 }
 
-QRect FormWindow::FrameOrEstimate() const {
+QRect QtFormWindow::FrameOrEstimate() const {
   const QRect frame = frameGeometry();
   if (frame != geometry()) return frame;
   // No frame known yet: a title bar and borders as the style draws them.
@@ -240,7 +231,7 @@ QRect FormWindow::FrameOrEstimate() const {
   return frame.adjusted(-border, -border - title, border, border);
 }
 
-void FormWindow::FitOnItsScreen() {
+void QtFormWindow::FitOnItsScreen() {
   const bool frameKnown = frameGeometry() != geometry();
   const QRect frame = FrameOrEstimate();
   const QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -256,7 +247,7 @@ void FormWindow::FitOnItsScreen() {
   fitPending_ = !frameKnown;
 }
 
-bool FormWindow::event(QEvent* event) {
+bool QtFormWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Show:
@@ -271,47 +262,47 @@ bool FormWindow::event(QEvent* event) {
   return handled;
 }
 
-std::string FormWindow::Text(std::string_view control) const {
+std::string QtFormWindow::Text(std::string_view control) const {
   QWidget* widget = ControlNamed(control);
   if (auto* box = qobject_cast<QLineEdit*>(widget)) return ToUtf8(box->text());
   if (auto* list = qobject_cast<QComboBox*>(widget)) return ToUtf8(list->currentText());
   return {};
 }
 
-bool FormWindow::IsSelected(std::string_view control) const {
+bool QtFormWindow::IsSelected(std::string_view control) const {
   auto* button = qobject_cast<QRadioButton*>(ControlNamed(control));
   return button != nullptr && button->isChecked();
 }
 
-void FormWindow::AddEntries(std::string_view control,
-                            std::span<const std::string_view> entries) {
+void QtFormWindow::AddEntries(std::string_view control,
+                              std::span<const std::string_view> entries) {
   if (auto* box = qobject_cast<ChoiceComboBox*>(ControlNamed(control))) {
     box->AddEntries(FromUtf8(entries));
   }
 }
 
-void FormWindow::AppendLines(std::string_view control,
-                             std::span<const std::string> lines) {
-  if (auto* list = qobject_cast<ResultList*>(ControlNamed(control))) {
+void QtFormWindow::AppendLines(std::string_view control,
+                               std::span<const std::string> lines) {
+  if (auto* list = qobject_cast<QtResultList*>(ControlNamed(control))) {
     list->AppendLines(FromUtf8(lines));
   }
 }
 
-std::vector<std::string> FormWindow::Lines(std::string_view control) const {
+std::vector<std::string> QtFormWindow::Lines(std::string_view control) const {
   std::vector<std::string> lines;
-  auto* list = qobject_cast<ResultList*>(ControlNamed(control));
+  auto* list = qobject_cast<QtResultList*>(ControlNamed(control));
   if (list == nullptr) return lines;
   for (const QString& line : list->Lines()) lines.push_back(ToUtf8(line));
   return lines;
 }
 
-void FormWindow::ShowMessage(const Message& message) {
+void QtFormWindow::ShowMessage(const Message& message) {
   kodelcalc::ShowMessage(this, message);
 }
 
-void FormWindow::Close() { close(); }
+void QtFormWindow::Close() { close(); }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
+void QtFormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (closed_) closed_(form_);
 }

@@ -19,14 +19,14 @@ namespace kodelcalc {
 // top-level widget whose controls carry their form names as objectNames,
 // sit at their twips places, take Tab in the form's order, and route clicks
 // and picks to the form. It is the form's view.
-class FormWindow : public QWidget, public FormView {
+class QtFormWindow : public QWidget, public FormView {
   Q_OBJECT
 
  public:
   // `closed` runs when the window is closed, by its close box or by the
   // form; it decides what becomes of the window.
-  FormWindow(Form& form, std::function<void(Form&)> closed);
-  ~FormWindow() override;
+  QtFormWindow(Form& form, std::function<void(Form&)> closed);
+  ~QtFormWindow() override;
 
   Form& form() const { return form_; }
 

@@ -7,8 +7,9 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "qt/application_identity.h"
-#include "qt/qt_window_system.h"
+#include "qt/system_services.h"
 #include "qt/window_frame.h"
+#include "qt/window_system.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace kodelcalc {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -29,7 +29,7 @@ constexpr std::string_view kClipboardLineEnd = "\n";
 
 }  // namespace
 
-ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
+QtResultList::QtResultList(QWidget* parent) : QListWidget(parent) {
   setSortingEnabled(false);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -37,15 +37,15 @@ ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-void ResultList::AppendLines(const QStringList& lines) { addItems(lines); }
+void QtResultList::AppendLines(const QStringList& lines) { addItems(lines); }
 
-int ResultList::LineWidth(int row) const {
+int QtResultList::LineWidth(int row) const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
 }
 
-int ResultList::RowHeight() const {
+int QtResultList::RowHeight() const {
   if (rowHeight_ < 0) {
     // The height of a row of Hangul and digits, as the delegate draws it.
     QStyleOptionViewItem option;
@@ -58,18 +58,18 @@ int ResultList::RowHeight() const {
   return rowHeight_;
 }
 
-int ResultList::RowWidth() const { return std::max(widest_, viewport()->width()); }
+int QtResultList::RowWidth() const { return std::max(widest_, viewport()->width()); }
 
-int ResultList::RowAt(int y) const {
+int QtResultList::RowAt(int y) const {
   const int top = y + verticalOffset();
   return top < 0 ? -1 : top / RowHeight();
 }
 
-int ResultList::RowsPerPage() const {
+int QtResultList::RowsPerPage() const {
   return std::max(1, viewport()->height() / RowHeight());
 }
 
-void ResultList::changeEvent(QEvent* event) {
+void QtResultList::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     rowHeight_ = -1;
     widest_ = 0;
@@ -79,7 +79,7 @@ void ResultList::changeEvent(QEvent* event) {
 }
 
 // Not QListView's: it would lay out every row again.
-void ResultList::rowsInserted(const QModelIndex& parent, int start, int end) {
+void QtResultList::rowsInserted(const QModelIndex& parent, int start, int end) {
   const int rowWidth = RowWidth();
   for (int row = start; row <= end; ++row) widest_ = std::max(widest_, LineWidth(row));
   QAbstractItemView::rowsInserted(parent, start, end);
@@ -93,16 +93,16 @@ void ResultList::rowsInserted(const QModelIndex& parent, int start, int end) {
   if (added.intersects(viewport()->rect())) viewport()->update(added);
 }
 
-void ResultList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+void QtResultList::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
   QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
   scheduleDelayedItemsLayout();
 }
 
 // Not QListView's either: there is nothing to lay out, only the scroll bars
 // to set.
-void ResultList::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
+void QtResultList::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
 
-void ResultList::updateGeometries() {
+void QtResultList::updateGeometries() {
   const int rows = count();
   QScrollBar* vertical = verticalScrollBar();
   vertical->setSingleStep(1);
@@ -116,28 +116,28 @@ void ResultList::updateGeometries() {
 }
 
 // The vertical scroll bar counts rows; the viewport moves by pixels.
-void ResultList::scrollContentsBy(int dx, int dy) {
+void QtResultList::scrollContentsBy(int dx, int dy) {
   QListWidget::scrollContentsBy(dx, dy * RowHeight());
 }
 
-int ResultList::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int QtResultList::horizontalOffset() const { return horizontalScrollBar()->value(); }
 
-int ResultList::verticalOffset() const { return verticalScrollBar()->value() * RowHeight(); }
+int QtResultList::verticalOffset() const { return verticalScrollBar()->value() * RowHeight(); }
 
-QRect ResultList::visualRect(const QModelIndex& index) const {
+QRect QtResultList::visualRect(const QModelIndex& index) const {
   if (!index.isValid() || index.model() != model() || index.row() >= count()) return QRect();
   return QRect(-horizontalOffset(), index.row() * RowHeight() - verticalOffset(), RowWidth(),
                RowHeight());
 }
 
-QModelIndex ResultList::indexAt(const QPoint& point) const {
+QModelIndex QtResultList::indexAt(const QPoint& point) const {
   const int row = RowAt(point.y());
   const int x = point.x() + horizontalOffset();
   if (row < 0 || row >= count() || x < 0 || x >= RowWidth()) return QModelIndex();
   return model()->index(row, 0);
 }
 
-void ResultList::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void QtResultList::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid() || index.row() >= count()) return;
   const int row = index.row();
   const int first = verticalScrollBar()->value();
@@ -161,7 +161,7 @@ void ResultList::scrollTo(const QModelIndex& index, ScrollHint hint) {
   verticalScrollBar()->setValue(top);
 }
 
-QModelIndex ResultList::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+QModelIndex QtResultList::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   const int rows = count();
   if (rows == 0) return QModelIndex();
   const QModelIndex current = currentIndex();
@@ -199,7 +199,7 @@ QModelIndex ResultList::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   return model()->index(std::clamp(next, 0, rows - 1), 0);
 }
 
-void ResultList::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+void QtResultList::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
   const QRect area = rect.normalized();
   const int first = std::max(0, RowAt(area.top()));
   const int last = std::min(count() - 1, RowAt(area.bottom()));
@@ -211,7 +211,7 @@ void ResultList::setSelection(const QRect& rect, QItemSelectionModel::SelectionF
   selectionModel()->select(selection, command);
 }
 
-QRegion ResultList::visualRegionForSelection(const QItemSelection& selection) const {
+QRegion QtResultList::visualRegionForSelection(const QItemSelection& selection) const {
   QRegion region;
   for (const QItemSelectionRange& range : selection) {
     if (!range.isValid()) continue;
@@ -222,7 +222,7 @@ QRegion ResultList::visualRegionForSelection(const QItemSelection& selection) co
 }
 
 // Paints the rows in view as QListView paints its rows.
-void ResultList::paintEvent(QPaintEvent* event) {
+void QtResultList::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   QStyleOptionViewItem option;
   initViewItemOption(&option);
@@ -252,14 +252,14 @@ void ResultList::paintEvent(QPaintEvent* event) {
   }
 }
 
-QStringList ResultList::Lines() const {
+QStringList QtResultList::Lines() const {
   QStringList lines;
   lines.reserve(count());
   for (int row = 0; row < count(); ++row) lines << item(row)->text();
   return lines;
 }
 
-void ResultList::Run(ListCommand command) {
+void QtResultList::Run(ListCommand command) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(count()));
   for (int row = 0; row < count(); ++row) lines.push_back(ToUtf8(item(row)->text()));
@@ -273,7 +273,7 @@ void ResultList::Run(ListCommand command) {
   if (!copied.empty()) QApplication::clipboard()->setText(FromUtf8(copied));
 }
 
-void ResultList::keyPressEvent(QKeyEvent* event) {
+void QtResultList::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     Run(ListCommand::Copy);
     event->accept();
@@ -293,13 +293,13 @@ void ResultList::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
-void ResultList::contextMenuEvent(QContextMenuEvent* event) {
+void QtResultList::contextMenuEvent(QContextMenuEvent* event) {
   ShowMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                        : KeyboardMenuPosition());
   event->accept();
 }
 
-QPoint ResultList::KeyboardMenuPosition() const {
+QPoint QtResultList::KeyboardMenuPosition() const {
   const QRect line = visualItemRect(currentItem());
   const QRect shown = viewport()->rect();
   const QPoint at = line.isValid() && shown.intersects(line) ? line.bottomLeft() + QPoint(0, 1)
@@ -307,7 +307,7 @@ QPoint ResultList::KeyboardMenuPosition() const {
   return viewport()->mapToGlobal(at);
 }
 
-void ResultList::ShowMenu(const QPoint& globalPosition) {
+void QtResultList::ShowMenu(const QPoint& globalPosition) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("List1Menu"));
   const bool anySelected = selectionModel()->hasSelection();

@@ -31,11 +31,11 @@ namespace kodelcalc {
 // itself: an append measures its new lines only, and a repaint touches the
 // rows in view only. The horizontal scroll bar reaches the end of the
 // longest line.
-class ResultList : public QListWidget {
+class QtResultList : public QListWidget {
   Q_OBJECT
 
  public:
-  explicit ResultList(QWidget* parent = nullptr);
+  explicit QtResultList(QWidget* parent = nullptr);
 
   // Appends `lines` at the end, in order, without scrolling.
   void AppendLines(const QStringList& lines);

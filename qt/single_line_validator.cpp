@@ -1,6 +1,6 @@
 #include "qt/single_line_validator.h"
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "ui/single_line.h"
 
 namespace kodelcalc {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "ui/caption_wrap.h"
 
 namespace kodelcalc {

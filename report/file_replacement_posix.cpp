@@ -1,21 +1,28 @@
 // ReplaceFileContent with POSIX files. The usual way: write a temporary
-// file beside the file, give it the file's mode, owner and group, flush it,
-// rename it over the file and flush the folder, so that the name holds the
-// whole old or the whole new file whatever happens. The other way, where a
-// rename would change what the file is or cannot be made: rewrite the file
-// itself, with its old content kept in a copy beside it (or in memory) to
-// put back.
+// file beside the file, give it the file's owner, group, extended
+// attributes and mode, flush it, rename it over the file and flush the
+// folder, so that the name holds the whole old or the whole new file
+// whatever happens. The other way, where a rename would change what the
+// file is or cannot be made: rewrite the file itself, with its old content
+// kept in a copy beside it (or in memory) to put back. Either way an
+// existing file is locked (flock) while the save works on it, so that two
+// saves never write it at once.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "report/file_replacement.h"
 
@@ -24,6 +31,11 @@ namespace {
 
 // Linux follows at most 40 links in one path; a longer chain is a loop.
 constexpr int kMostLinksFollowed = 40;
+
+// The most bytes of an old content that a save keeps, in memory or in a
+// copy: far more than any list of results gives. A larger file is not
+// rewritten in place, and a larger copy is not put back.
+constexpr off_t kMostBytesKept = off_t{64} << 20;
 
 ReplaceOutcome OutcomeOf(int error) {
   switch (error) {
@@ -40,17 +52,56 @@ ReplaceOutcome OutcomeOf(int error) {
     case ENOENT:
     case ENOTDIR:
       return ReplaceOutcome::FolderMissing;
+    case EWOULDBLOCK:
+      return ReplaceOutcome::FileInUse;
     default:
       return ReplaceOutcome::OtherFailure;
   }
 }
 
+// An open file descriptor, closed when the object goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+
+  int get() const { return descriptor_; }
+  bool valid() const { return descriptor_ >= 0; }
+
+  // Closes it now; false when the data written did not reach the file (a
+  // full disk may show only here).
+  bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
+
+ private:
+  int descriptor_;
+};
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// Whether Linux, with fs.protected_symlinks on as Debian and Ubuntu have
+// it, lets this process follow the link `link` in `folder`: not in a
+// sticky folder that everyone may write when the link is neither this
+// user's nor the folder owner's, since another user may have planted it
+// there to make the save write where they chose.
+bool MayFollow(const struct stat& link, const std::filesystem::path& folder) {
+  if (link.st_uid == geteuid()) return true;
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0) return false;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (status.st_mode & kShared) != kShared || status.st_uid == link.st_uid;
+}
+
 // The file that `target` names once its symbolic links are followed, and
-// what it is now.
+// whether it exists.
 struct ResolvedFile {
   std::filesystem::path path;
   std::optional<struct stat> status;  // nothing when the file is missing
@@ -58,7 +109,7 @@ struct ResolvedFile {
 
 // Follows the chain of links at `target` as opening it would, each link
 // read relative to its own folder. Gives the outcome instead when the chain
-// ends nowhere a file can be.
+// ends nowhere a file can be, or passes a link that may not be followed.
 std::optional<ResolvedFile> Resolve(const std::filesystem::path& target,
                                     ReplaceOutcome& failure) {
   std::filesystem::path path = target;
@@ -70,6 +121,10 @@ std::optional<ResolvedFile> Resolve(const std::filesystem::path& target,
       return std::nullopt;
     }
     if (!S_ISLNK(status.st_mode)) return ResolvedFile{path, status};
+    if (!MayFollow(status, FolderOf(path))) {
+      failure = ReplaceOutcome::NoWriteAccess;
+      return std::nullopt;
+    }
     std::string link(PATH_MAX, '\0');
     const ssize_t length = readlink(path.c_str(), link.data(), link.size());
     if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
@@ -84,26 +139,59 @@ std::optional<ResolvedFile> Resolve(const std::filesystem::path& target,
   return std::nullopt;
 }
 
-// The start of the names of the files a save keeps beside `file`: then
-// come the id of the process that wrote it, ".", an attempt number and
-// ".tmp" for a temporary file or ".bak" for a copy of the old content.
-std::string StemBeside(const std::filesystem::path& file) {
-  return "." + file.filename().string() + ".";
-}
-
+// The files a save keeps beside the file `name` are named "." and the
+// name, ".", the id of the process that wrote it, ".", an attempt number
+// and ".tmp" for a temporary file or ".bak" for a whole copy of the old
+// content.
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kCopySuffix = ".bak";
 
-// Creates a file of a name of its own beside `file`, of `mode` less the
-// umask, and gives its descriptor, or -1.
-int CreateBeside(const std::filesystem::path& file, std::string_view suffix,
-                 mode_t mode, std::filesystem::path& created) {
-  const std::string stem = StemBeside(file) + std::to_string(getpid()) + ".";
+std::string NameBeside(const std::string& name, pid_t id, int attempt, std::string_view suffix) {
+  return "." + name + "." + std::to_string(id) + "." + std::to_string(attempt) +
+         std::string(suffix);
+}
+
+// The id of the process that wrote `entry`, when it is the name of a file
+// with `suffix` that a save kept beside the file `name`.
+std::optional<pid_t> WriterOf(std::string_view entry, const std::string& name,
+                              std::string_view suffix) {
+  const std::string stem = "." + name + ".";
+  if (!entry.starts_with(stem) || !entry.ends_with(suffix)) return std::nullopt;
+  entry.remove_prefix(stem.size());
+  entry.remove_suffix(suffix.size());
+  pid_t id = 0;
+  const auto [idEnd, parsed] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
+  if (parsed != std::errc() || id <= 0 || idEnd == entry.data() + entry.size() ||
+      *idEnd != '.') {
+    return std::nullopt;
+  }
+  const std::string_view attempt = entry.substr(
+      static_cast<std::size_t>(idEnd - entry.data()) + 1);
+  if (attempt.empty() || attempt.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return id;
+}
+
+// The names of the entries of `folder`.
+std::vector<std::string> EntriesOf(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error);
+  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
+// Creates a file of a name of its own with `suffix` beside the file `name`
+// in `folder`, of `mode` less the umask, and gives its descriptor, or -1.
+int CreateBeside(int folder, const std::string& name, std::string_view suffix, mode_t mode,
+                 std::string& created) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    created = file;
-    created.replace_filename(stem + std::to_string(attempt) + std::string(suffix));
-    const int descriptor =
-        open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    created = NameBeside(name, getpid(), attempt, suffix);
+    const int descriptor = openat(folder, created.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor >= 0 || errno != EEXIST) return descriptor;
   }
   errno = EEXIST;
@@ -124,7 +212,9 @@ bool WriteAllAt(int descriptor, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadAll(int descriptor) {
+// The whole content of a plain file, or nothing when it cannot be read or
+// is larger than a save keeps (errno EFBIG).
+std::optional<std::string> ReadAllKept(int descriptor) {
   std::string content;
   char buffer[65536];
   for (;;) {
@@ -135,156 +225,235 @@ std::optional<std::string> ReadAll(int descriptor) {
       if (errno == EINTR) continue;
       return std::nullopt;
     }
+    if (static_cast<off_t>(content.size()) + got > kMostBytesKept) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
-// The file behind `descriptor` holds exactly `bytes`, on the disk.
+// The file behind `descriptor` holds exactly `bytes`, on the disk. The new
+// bytes come first and the cut after, so that a kill in between leaves the
+// new content followed by the old one's tail, never a file cut short.
 bool Rewrite(int descriptor, std::string_view bytes) {
   return WriteAllAt(descriptor, bytes) &&
          ftruncate(descriptor, static_cast<off_t>(bytes.size())) == 0 &&
          fsync(descriptor) == 0;
 }
 
-// Flushes a folder's entries, so that a rename in it outlasts a power cut.
-// Some file systems cannot; the file is replaced all the same.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
-  close(descriptor);
+// Removes the copy `name` in `folder`, open as `descriptor`, that a save no
+// longer needs; when it cannot be removed it is emptied, and an empty copy
+// is never put back.
+void RemoveCopy(int folder, const std::string& name, int descriptor) {
+  if (unlinkat(folder, name.c_str(), 0) != 0) ftruncate(descriptor, 0);
 }
 
-// Puts the old content kept in `copy` back into `file`, whose rewrite in
-// place a killed save left unfinished, and removes the copy. A copy that
-// cannot be put back stays for the next save.
-void PutBackCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
-  const int source = open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) return;
-  const std::optional<std::string> old = ReadAll(source);
-  close(source);
-  if (!old) return;
-  const int descriptor = open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor < 0) {
-    // The file is gone since: nothing to put back.
-    if (errno == ENOENT) unlink(copy.c_str());
-    return;
-  }
-  const bool restored = Rewrite(descriptor, *old);
-  if (close(descriptor) == 0 && restored) unlink(copy.c_str());
-}
-
-// Settles what saves of `file` that were killed left beside it: those of
-// processes that no longer run, and those bearing this process's id, which
-// can only come from an earlier process of the same id, since this one
-// settles its own. A temporary file is removed; a copy of the old content
-// is put back first. The files of a save still running in another process
-// are kept.
-void SettleAbandonedFiles(const std::filesystem::path& file) {
-  const std::string stem = StemBeside(file);
-  std::error_code error;
-  std::filesystem::directory_iterator entry(FolderOf(file), error);
-  for (; !error && entry != std::filesystem::directory_iterator();
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    const bool temporary = name.ends_with(kTemporarySuffix);
-    if (!name.starts_with(stem) || !(temporary || name.ends_with(kCopySuffix))) {
-      continue;
-    }
-    const char* idStart = name.data() + stem.size();
-    pid_t id = 0;
-    const auto [idEnd, parsed] =
-        std::from_chars(idStart, name.data() + name.size(), id);
-    if (parsed != std::errc() || idEnd == idStart || *idEnd != '.' || id <= 0) {
-      continue;
-    }
-    if (id != getpid() && !(kill(id, 0) != 0 && errno == ESRCH)) continue;
-    if (temporary) {
-      unlink(entry->path().c_str());
+// The old content of a file that a save rewrites in place, kept beside it
+// as ".<name>.<pid>.<n>.bak" for the next save to put back should this one
+// be killed. The copy takes that name only once it is whole and on the
+// disk; until then it is a temporary file, which the next save removes.
+class KeptCopy {
+ public:
+  // Keeps `content`, unless it is empty or the folder takes no copy.
+  KeptCopy(int folder, const std::string& name, std::string_view content) : folder_(folder) {
+    if (content.empty()) return;
+    std::string temporary;
+    Descriptor descriptor(CreateBeside(folder, name, kTemporarySuffix, 0600, temporary));
+    if (!descriptor.valid()) return;
+    std::string copy = temporary.substr(0, temporary.size() - kTemporarySuffix.size()) +
+                       std::string(kCopySuffix);
+    if (WriteAllAt(descriptor.get(), content) && fsync(descriptor.get()) == 0 &&
+        renameat(folder, temporary.c_str(), folder, copy.c_str()) == 0) {
+      fsync(folder);
+      name_ = std::move(copy);
+      descriptor_ = std::move(descriptor);
     } else {
-      PutBackCopy(file, entry->path());
+      unlinkat(folder, temporary.c_str(), 0);
     }
+  }
+
+  // The file is whole again, with the new content or the old one.
+  void Discard() {
+    if (descriptor_.valid()) RemoveCopy(folder_, name_, descriptor_.get());
+  }
+
+ private:
+  int folder_;
+  std::string name_;
+  Descriptor descriptor_;  // invalid when nothing is kept
+};
+
+// Settles what saves of the file `name` that were killed left in `folder`:
+// a temporary file of a process that no longer runs (or bears this
+// process's id, which can then only come from an earlier process) is
+// removed. A copy of an old content is put back into `file`, open and
+// locked, and removed; with no `file` (-1) it is only removed. Since saves
+// keep copies only while they hold the file's lock, no copy found under it
+// belongs to a save still running. Only a plain file of this user's, of
+// one name and of a sane size is a copy: a link, a pipe, a device or
+// another user's file is left alone. An empty copy is one whose save ended
+// well but could not remove it.
+void SettleLeftovers(int folder, const std::filesystem::path& folderPath,
+                     const std::string& name, int file) {
+  for (const std::string& entry : EntriesOf(folderPath)) {
+    if (const std::optional<pid_t> writer = WriterOf(entry, name, kTemporarySuffix)) {
+      if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) {
+        unlinkat(folder, entry.c_str(), 0);
+      }
+      continue;
+    }
+    if (!WriterOf(entry, name, kCopySuffix)) continue;
+    const Descriptor copy(openat(folder, entry.c_str(),
+                                 O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!copy.valid() || fstat(copy.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != geteuid() || status.st_nlink != 1 || status.st_size > kMostBytesKept) {
+      continue;
+    }
+    if (file >= 0 && status.st_size > 0) {
+      const std::optional<std::string> old = ReadAllKept(copy.get());
+      if (!old || !Rewrite(file, *old)) continue;
+    }
+    RemoveCopy(folder, entry, copy.get());
   }
 }
 
-// Replaces `file` by a new file of its mode, owner and group (`old`, when
-// the file exists) in one rename. Any outcome but Replaced changes nothing:
-// the new file could not be made, could not be given the old identity, or
-// could not take the name.
-ReplaceOutcome ReplaceByRename(const std::filesystem::path& file,
-                               const std::optional<struct stat>& old,
+// The names of the extended attributes of an open file; none where the
+// file system has none, nothing when they cannot be read.
+std::optional<std::vector<std::string>> AttributeNames(int descriptor) {
+  for (;;) {
+    const ssize_t size = flistxattr(descriptor, nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return std::vector<std::string>{};
+      return std::nullopt;
+    }
+    std::string list(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = flistxattr(descriptor, list.data(), list.size());
+    if (got < 0) {
+      if (errno == ERANGE) continue;  // one was added meanwhile
+      return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < static_cast<std::size_t>(got);) {
+      const std::size_t end = list.find('\0', start);
+      names.push_back(list.substr(start, end - start));
+      start = end + 1;
+    }
+    return names;
+  }
+}
+
+// The value of the extended attribute `name` of an open file, or nothing.
+std::optional<std::string> AttributeValue(int descriptor, const std::string& name) {
+  for (;;) {
+    const ssize_t size = fgetxattr(descriptor, name.c_str(), nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string value(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = fgetxattr(descriptor, name.c_str(), value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return value;
+    }
+    if (errno != ERANGE) return std::nullopt;
+  }
+}
+
+// Gives the open file `to` the extended attributes of the open file `from`
+// and no others; false when one cannot be given or taken. A value that `to`
+// has already (such as a security label that every new file gets) stays.
+bool CopyAttributes(int from, int to) {
+  const std::optional<std::vector<std::string>> names = AttributeNames(from);
+  const std::optional<std::vector<std::string>> present = AttributeNames(to);
+  if (!names || !present) return false;
+  for (const std::string& name : *present) {
+    if (std::find(names->begin(), names->end(), name) == names->end() &&
+        fremovexattr(to, name.c_str()) != 0) {
+      return false;
+    }
+  }
+  for (const std::string& name : *names) {
+    const std::optional<std::string> value = AttributeValue(from, name);
+    if (!value) return false;
+    if (AttributeValue(to, name) == value) continue;
+    if (fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+// The existing file as a save works on it: open, locked, and what it is.
+struct ExistingFile {
+  Descriptor descriptor;
+  struct stat status {};
+};
+
+// Gives the new file behind `descriptor` the owner, group, extended
+// attributes and mode of `old`.
+bool GiveIdentity(int descriptor, const ExistingFile& old) {
+  struct stat created {};
+  if (fstat(descriptor, &created) != 0) return false;
+  // The owner first: changing it may clear the set-id bits of the mode and
+  // a file capability.
+  if ((created.st_uid != old.status.st_uid || created.st_gid != old.status.st_gid) &&
+      fchown(descriptor, old.status.st_uid, old.status.st_gid) != 0) {
+    return false;
+  }
+  // An access ACL sets the group bits of the mode; the old mode has them.
+  return CopyAttributes(old.descriptor.get(), descriptor) &&
+         fchmod(descriptor, old.status.st_mode & 07777) == 0;
+}
+
+// Replaces the file `name` in `folder` by a new file in one rename; the new
+// file takes the identity of `old`, when the file exists. Any outcome but
+// Replaced changes nothing: the new file could not be made, could not be
+// given the old identity, or could not take the name.
+ReplaceOutcome ReplaceByRename(int folder, const std::string& name, const ExistingFile* old,
                                std::string_view bytes) {
-  std::filesystem::path temporary;
+  std::string temporary;
   // A new file gets the mode a direct write would give it; a replacing one
   // stays its owner's alone until it has the old file's identity.
-  const int descriptor = CreateBeside(file, kTemporarySuffix, old ? 0600 : 0666, temporary);
-  if (descriptor < 0) return OutcomeOf(errno);
-  bool done = true;
-  if (old) {
-    struct stat created {};
-    done = fstat(descriptor, &created) == 0;
-    // The owner first: changing it may clear the set-id bits of the mode.
-    if (done && (created.st_uid != old->st_uid || created.st_gid != old->st_gid)) {
-      done = fchown(descriptor, old->st_uid, old->st_gid) == 0;
-    }
-    done = done && fchmod(descriptor, old->st_mode & 07777) == 0;
-  }
+  Descriptor descriptor(CreateBeside(folder, name, kTemporarySuffix, old ? 0600 : 0666, temporary));
+  if (!descriptor.valid()) return OutcomeOf(errno);
   // A full disk may show only when the data reach it: at fsync or close.
-  done = done && WriteAllAt(descriptor, bytes) && fsync(descriptor) == 0;
+  bool done = (!old || GiveIdentity(descriptor.get(), *old)) &&
+              WriteAllAt(descriptor.get(), bytes) && fsync(descriptor.get()) == 0;
   int error = done ? 0 : errno;
-  if (close(descriptor) != 0 && done) {
+  if (!descriptor.Close() && done) {
     done = false;
     error = errno;
   }
   if (done) {
-    if (rename(temporary.c_str(), file.c_str()) == 0) {
-      SyncFolder(FolderOf(file));
+    if (renameat(folder, temporary.c_str(), folder, name.c_str()) == 0) {
+      // So that the rename outlasts a power cut; some file systems cannot,
+      // and the file is replaced all the same.
+      fsync(folder);
       return ReplaceOutcome::Replaced;
     }
     error = errno;
   }
-  unlink(temporary.c_str());
+  unlinkat(folder, temporary.c_str(), 0);
   return OutcomeOf(error);
 }
 
-// Rewrites the existing `file` itself. Its old content is kept first in a
-// copy beside it, flushed, which a killed save leaves for the next one to
-// put back, or only in memory when the folder takes no copy. A write that
-// fails puts the old content back.
-ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_view bytes) {
-  const int descriptor = open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor < 0) return OutcomeOf(errno);
-  const std::optional<std::string> old = ReadAll(descriptor);
-  if (!old) {
-    const int error = errno;
-    close(descriptor);
-    return OutcomeOf(error);
-  }
-
-  std::filesystem::path copy;
-  const int copyDescriptor = CreateBeside(file, kCopySuffix, 0600, copy);
-  bool copied = false;
-  if (copyDescriptor >= 0) {
-    copied = WriteAllAt(copyDescriptor, *old) && fsync(copyDescriptor) == 0;
-    copied = close(copyDescriptor) == 0 && copied;
-    if (copied) {
-      SyncFolder(FolderOf(file));
-    } else {
-      unlink(copy.c_str());
-    }
-  }
-
+// Rewrites the existing file itself. Its old content is kept first in a
+// copy beside it, which a killed save leaves for the next one to put back,
+// or only in memory when the folder takes no copy: then a kill between the
+// write and the cut leaves the new content followed by the old one's tail.
+// A write that fails puts the old content back.
+ReplaceOutcome ReplaceInPlace(int folder, const std::string& name, const ExistingFile& file,
+                              std::string_view bytes) {
+  const int descriptor = file.descriptor.get();
+  const std::optional<std::string> old = ReadAllKept(descriptor);
+  if (!old) return OutcomeOf(errno);
+  KeptCopy copy(folder, name, *old);
   if (Rewrite(descriptor, bytes)) {
-    close(descriptor);
-    if (copied) unlink(copy.c_str());
+    copy.Discard();
     return ReplaceOutcome::Replaced;
   }
   const int error = errno;
   // Old content goes where it was: a full disk has room for it, since the
   // file held it before.
-  const bool restored = Rewrite(descriptor, *old);
-  close(descriptor);
-  if (copied && restored) unlink(copy.c_str());
+  if (Rewrite(descriptor, *old)) copy.Discard();
   return OutcomeOf(error);
 }
 
@@ -295,26 +464,54 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
   ReplaceOutcome failure = ReplaceOutcome::OtherFailure;
   const std::optional<ResolvedFile> resolved = Resolve(target, failure);
   if (!resolved) return failure;
-  const std::filesystem::path& file = resolved->path;
-  const std::optional<struct stat>& old = resolved->status;
-  if (old) {
-    if (S_ISDIR(old->st_mode)) return ReplaceOutcome::FolderHasTheName;
-    if (!S_ISREG(old->st_mode)) return ReplaceOutcome::OtherFailure;
-    // A file that may not be written stays as it is, as a direct write to
-    // it would have been refused.
-    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-      return OutcomeOf(errno);
-    }
+  if (resolved->status) {
+    if (S_ISDIR(resolved->status->st_mode)) return ReplaceOutcome::FolderHasTheName;
+    if (!S_ISREG(resolved->status->st_mode)) return ReplaceOutcome::OtherFailure;
   }
-  SettleAbandonedFiles(file);
+  const std::filesystem::path folderPath = FolderOf(resolved->path);
+  const Descriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return OutcomeOf(errno);
+  const std::string name = resolved->path.filename().string();
+
+  if (!resolved->status) {
+    const ReplaceOutcome created = ReplaceByRename(folder.get(), name, nullptr, bytes);
+    if (created == ReplaceOutcome::Replaced) {
+      SettleLeftovers(folder.get(), folderPath, name, -1);
+    }
+    return created;
+  }
+
+  // A file that may not be written is refused here, as a direct write to
+  // it would be; so is one that may not be read, whose old content a
+  // rewrite in place could not keep.
+  ExistingFile file;
+  file.descriptor = Descriptor(openat(folder.get(), name.c_str(),
+                                      O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.descriptor.valid()) return OutcomeOf(errno);
+  // A file system without locks leaves the save unguarded, not refused.
+  if (flock(file.descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return ReplaceOutcome::FileInUse;
+  }
+  // Under the lock the name must still be this file: a save that held the
+  // lock until now may have renamed its own file into place.
+  struct stat named {};
+  if (fstat(file.descriptor.get(), &file.status) != 0 ||
+      fstatat(folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    return OutcomeOf(errno);
+  }
+  if (!S_ISREG(file.status.st_mode)) return ReplaceOutcome::OtherFailure;
+  if (named.st_dev != file.status.st_dev || named.st_ino != file.status.st_ino) {
+    return ReplaceOutcome::FileInUse;
+  }
+  SettleLeftovers(folder.get(), folderPath, name, file.descriptor.get());
 
   // A rename would part the other names of a file of several hard links
   // from the new content.
-  if (!old || old->st_nlink == 1) {
-    const ReplaceOutcome renamed = ReplaceByRename(file, old, bytes);
-    if (renamed == ReplaceOutcome::Replaced || !old) return renamed;
+  if (file.status.st_nlink == 1 &&
+      ReplaceByRename(folder.get(), name, &file, bytes) == ReplaceOutcome::Replaced) {
+    return ReplaceOutcome::Replaced;
   }
-  return ReplaceInPlace(file, bytes);
+  return ReplaceInPlace(folder.get(), name, file, bytes);
 }
 
 }  // namespace kodelcalc

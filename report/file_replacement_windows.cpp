@@ -4,7 +4,9 @@
 // file's identity (creation time, ACL, short name, streams); a new file is
 // moved into place. A file of several hard links is rewritten in place,
 // its old content kept in a hidden copy beside it (or in memory), as is a
-// file that ReplaceFileW cannot replace. Every name is passed wide, so a
+// file that ReplaceFileW cannot replace. A rewrite in place opens the file
+// sharing it for reading only, which keeps every other writer (another
+// save among them) out until it is done. Every name is passed wide, so a
 // Hangul name works whatever the system's code page.
 #include <windows.h>
 
@@ -31,10 +33,18 @@ ReplaceOutcome OutcomeOf(DWORD error) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_DIRECTORY:
       return ReplaceOutcome::FolderMissing;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return ReplaceOutcome::FileInUse;
     default:
       return ReplaceOutcome::OtherFailure;
   }
 }
+
+// The most bytes of an old content that a save keeps, in memory or in a
+// copy: far more than any list of results gives. A larger file is not
+// rewritten in place, and a larger copy is not put back.
+constexpr ULONGLONG kMostBytesKept = ULONGLONG{64} << 20;
 
 // The attributes that a file's owner sets and the replacement keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
@@ -42,7 +52,8 @@ constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN
 
 // The start of the names of the files a save keeps beside `file`: then
 // come the id of the process that wrote it, ".", an attempt number and
-// ".tmp" for a temporary file or ".bak" for a copy of the old content.
+// ".tmp" for a temporary file or ".bak" for a whole copy of the old
+// content.
 std::wstring StemBeside(const std::filesystem::path& file) {
   return L"." + file.filename().wstring() + L".";
 }
@@ -82,18 +93,26 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadAll(HANDLE handle) {
+// The whole content of a file, or nothing when it cannot be read or is
+// larger than a save keeps.
+std::optional<std::string> ReadAllKept(HANDLE handle) {
   std::string content;
   char buffer[65536];
   for (;;) {
     DWORD got = 0;
     if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
     if (got == 0) return content;
+    if (content.size() + got > kMostBytesKept) {
+      SetLastError(ERROR_FILE_TOO_LARGE);
+      return std::nullopt;
+    }
     content.append(buffer, got);
   }
 }
 
-// The file behind `handle` holds exactly `bytes`, on the disk.
+// The file behind `handle` holds exactly `bytes`, on the disk. The new
+// bytes come first and the cut after, so that a kill in between leaves the
+// new content followed by the old one's tail, never a file cut short.
 bool Rewrite(HANDLE handle, std::string_view bytes) {
   return SetFilePointerEx(handle, LARGE_INTEGER{}, nullptr, FILE_BEGIN) &&
          WriteAll(handle, bytes) && SetEndOfFile(handle) && FlushFileBuffers(handle);
@@ -141,37 +160,49 @@ bool ProcessRuns(DWORD id) {
   return running;
 }
 
-// Puts the old content kept in `copy` back into `file`, whose rewrite in
-// place a killed save left unfinished, and removes the copy. A copy that
-// cannot be put back stays for the next save.
-void PutBackCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
-  const HANDLE source = CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (source == INVALID_HANDLE_VALUE) return;
-  const std::optional<std::string> old = ReadAll(source);
-  CloseHandle(source);
-  if (!old) return;
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    // The file is gone since: nothing to put back.
-    if (GetLastError() == ERROR_FILE_NOT_FOUND) DeleteFileW(copy.c_str());
-    return;
-  }
-  const bool restored = Rewrite(handle, *old);
-  if (CloseHandle(handle) && restored) DeleteFileW(copy.c_str());
+// Removes the copy `copy`, which a save no longer needs; when it cannot be
+// removed it is emptied, and an empty copy is never put back.
+void RemoveCopy(const std::filesystem::path& copy) {
+  if (DeleteFileW(copy.c_str())) return;
+  const HANDLE handle = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;
+  SetEndOfFile(handle);
+  CloseHandle(handle);
 }
 
-// Settles what saves of `file` that were killed left beside it: those of
-// processes that no longer run, and those bearing this process's id, which
-// can only come from an earlier process of the same id, since this one
-// settles its own. A temporary file is removed; a copy of the old content
-// is put back first. The files of a save still running in another process
-// are kept.
-void SettleAbandonedFiles(const std::filesystem::path& file) {
+// The old content in the copy `copy`, when it is a copy that a save of
+// this user's kept: a plain file, no link, of one name and of a sane size.
+// Nothing when it is something else, which is then left alone.
+std::optional<std::string> CopiedContent(const std::filesystem::path& copy) {
+  const HANDLE handle = CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information{};
+  std::optional<std::string> content;
+  if (GetFileInformationByHandle(handle, &information) &&
+      (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ==
+          0 &&
+      information.nNumberOfLinks == 1 &&
+      (ULONGLONG{information.nFileSizeHigh} << 32 | information.nFileSizeLow) <= kMostBytesKept) {
+    content = ReadAllKept(handle);
+  }
+  CloseHandle(handle);
+  return content;
+}
+
+// Settles what saves of `file` that were killed left beside it: a
+// temporary file of a process that no longer runs (or bears this process's
+// id, which can then only come from an earlier process) is removed. A copy
+// of an old content is put back into the file when `putBack`, and removed.
+// The file is opened as a rewrite in place opens it, so no copy is touched
+// while another save rewrites the file.
+void SettleLeftovers(const std::filesystem::path& file, bool putBack) {
   const std::wstring stem = StemBeside(file);
   const std::filesystem::path folder =
       file.has_parent_path() ? file.parent_path() : std::filesystem::path(L".");
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  bool opened = false;  // whether opening the file was tried
   std::error_code error;
   std::filesystem::directory_iterator entry(folder, error);
   for (; !error && entry != std::filesystem::directory_iterator();
@@ -187,15 +218,27 @@ void SettleAbandonedFiles(const std::filesystem::path& file) {
         rest.find_first_not_of(L"0123456789") != idEnd) {
       continue;
     }
-    const unsigned long long id = std::wcstoull(rest.c_str(), nullptr, 10);
-    if (id == 0 || id > MAXDWORD) continue;
-    if (id != GetCurrentProcessId() && ProcessRuns(static_cast<DWORD>(id))) continue;
     if (temporary) {
-      DeleteFileW(entry->path().c_str());
-    } else {
-      PutBackCopy(file, entry->path());
+      const unsigned long long id = std::wcstoull(rest.c_str(), nullptr, 10);
+      if (id == 0 || id > MAXDWORD) continue;
+      if (id == GetCurrentProcessId() || !ProcessRuns(static_cast<DWORD>(id))) {
+        DeleteFileW(entry->path().c_str());
+      }
+      continue;
     }
+    if (putBack && !opened) {
+      opened = true;
+      handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      // Another save rewrites it: its copies are its own.
+      if (handle == INVALID_HANDLE_VALUE) return;
+    }
+    const std::optional<std::string> old = CopiedContent(entry->path());
+    if (!old) continue;
+    if (handle != INVALID_HANDLE_VALUE && !old->empty() && !Rewrite(handle, *old)) continue;
+    RemoveCopy(entry->path());
   }
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
 // Replaces `file` by a new file in one step: ReplaceFileW when it exists
@@ -203,6 +246,16 @@ void SettleAbandonedFiles(const std::filesystem::path& file) {
 // nothing.
 ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
                              std::optional<DWORD> old, std::string_view bytes) {
+  if (old) {
+    // The file must be free to be replaced, opened as ReplaceFileW opens
+    // it: when another program holds it without sharing, ReplaceFileW
+    // fails, and Wine's leaves a file of its own ("rf….tmp") in the folder.
+    const HANDLE replaced = CreateFileW(
+        file.c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (replaced == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
+    CloseHandle(replaced);
+  }
   std::filesystem::path temporary;
   const HANDLE handle = CreateBeside(file, kTemporarySuffix, temporary);
   if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
@@ -238,34 +291,49 @@ ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
   return OutcomeOf(error);
 }
 
+// Keeps `content`, the old content of `file`, in a hidden copy beside it
+// for the next save to put back should this one be killed, and gives the
+// copy's name; nothing when the content is empty or the folder takes no
+// copy. The copy takes its name only once it is whole and on the disk;
+// until then it is a temporary file, which the next save removes.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& file,
+                                              std::string_view content) {
+  if (content.empty()) return std::nullopt;
+  std::filesystem::path temporary;
+  const HANDLE handle = CreateBeside(file, kTemporarySuffix, temporary);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const bool written = WriteAll(handle, content) && FlushFileBuffers(handle);
+  std::filesystem::path copy = temporary;
+  copy.replace_extension(std::filesystem::path(kCopySuffix));
+  if (CloseHandle(handle) && written &&
+      MoveFileExW(temporary.c_str(), copy.c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return copy;
+  }
+  DeleteFileW(temporary.c_str());
+  return std::nullopt;
+}
+
 // Rewrites the existing `file` itself. Its old content is kept first in a
-// hidden copy beside it, flushed, which a killed save leaves for the next
-// one to put back, or only in memory when the folder takes no copy. A write
-// that fails puts the old content back.
+// hidden copy beside it, which a killed save leaves for the next one to
+// put back, or only in memory when the folder takes no copy. A write that
+// fails puts the old content back.
 ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_view bytes) {
   const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
-  const std::optional<std::string> old = ReadAll(handle);
+  const std::optional<std::string> old = ReadAllKept(handle);
   if (!old) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
     return OutcomeOf(error);
   }
 
-  std::filesystem::path copy;
-  const HANDLE copyHandle = CreateBeside(file, kCopySuffix, copy);
-  bool copied = false;
-  if (copyHandle != INVALID_HANDLE_VALUE) {
-    copied = WriteAll(copyHandle, *old) && FlushFileBuffers(copyHandle);
-    copied = CloseHandle(copyHandle) && copied;
-    if (!copied) DeleteFileW(copy.c_str());
-  }
-
+  const std::optional<std::filesystem::path> copy = KeepCopy(file, *old);
   if (Rewrite(handle, bytes)) {
     CloseHandle(handle);
-    if (copied) DeleteFileW(copy.c_str());
+    if (copy) RemoveCopy(*copy);
     return ReplaceOutcome::Replaced;
   }
   const DWORD error = GetLastError();
@@ -273,7 +341,7 @@ ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_vie
   // file held it before.
   const bool restored = Rewrite(handle, *old);
   CloseHandle(handle);
-  if (copied && restored) DeleteFileW(copy.c_str());
+  if (copy && restored) RemoveCopy(*copy);
   return OutcomeOf(error);
 }
 
@@ -302,14 +370,22 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
     // been refused.
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ReplaceOutcome::NoWriteAccess;
   }
-  SettleAbandonedFiles(file);
+  // Where the file is missing, a temporary file may hold the only copy of
+  // the last save: Wine's ReplaceFileW moves the old file away before the
+  // new one takes its name, and Windows documents the same state for
+  // ERROR_UNABLE_TO_MOVE_REPLACEMENT. It goes only once this save is done.
+  if (!exists) {
+    const ReplaceOutcome moved = ReplaceByMove(file, std::nullopt, bytes);
+    if (moved == ReplaceOutcome::Replaced) SettleLeftovers(file, false);
+    return moved;
+  }
+  SettleLeftovers(file, true);
 
   // ReplaceFileW would part the other names of a file of several hard
   // links from the new content.
-  if (!exists || LinkCount(file) == 1) {
-    const ReplaceOutcome moved =
-        ReplaceByMove(file, exists ? std::optional<DWORD>(attributes) : std::nullopt, bytes);
-    if (moved == ReplaceOutcome::Replaced || !exists) return moved;
+  if (LinkCount(file) == 1 &&
+      ReplaceByMove(file, attributes, bytes) == ReplaceOutcome::Replaced) {
+    return ReplaceOutcome::Replaced;
   }
   return ReplaceInPlace(file, bytes);
 }

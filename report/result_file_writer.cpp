@@ -41,6 +41,9 @@ Message NotSaved(std::optional<ReplaceOutcome> outcome, const std::filesystem::p
     case ReplaceOutcome::FolderMissing:
       text += " 저장할 폴더가 없습니다.";
       break;
+    case ReplaceOutcome::FileInUse:
+      text += " 다른 프로그램이 파일을 사용하고 있습니다.";
+      break;
     case ReplaceOutcome::Replaced:
     case ReplaceOutcome::OtherFailure:
       break;

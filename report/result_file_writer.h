@@ -60,6 +60,8 @@ class ResultFileWriter {
   //   "디스크 공간이 부족합니다."    the disk is full
   //   "같은 이름의 폴더가 있습니다." a folder has the file's name
   //   "저장할 폴더가 없습니다."      the folder is gone
+  //   "다른 프로그램이 파일을 사용하고 있습니다."
+  //                                 another program, or another save, holds the file
   // and, on a second line, "폴더: " and the folder of the save as an absolute
   // path, so a save from "." in /home/user that may not write gives
   //   "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.\n폴더: /home/user";

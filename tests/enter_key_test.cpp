@@ -1,24 +1,17 @@
 // Enter in a calculator window, without a toolkit: in a text box or a
 // closed drop-down list it does what a click on "계산하기" does, once per
 // press; in the list, on a button or in the main window it does nothing.
+// Every calculator of the expected layouts, opened from its button.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
+#include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "expected_messages.h"
+#include "expected_layouts.h"
 #include "form_fakes.h"
 #include "test_printers.h"
-#include "ui/koac.h"
-#include "ui/kocl.h"
-#include "ui/koex.h"
-#include "ui/komi.h"
-#include "ui/kora.h"
-#include "ui/kosg.h"
-#include "ui/kosu.h"
-#include "ui/koti.h"
 
 namespace kodelcalc {
 namespace {
@@ -26,104 +19,113 @@ namespace {
 using namespace kodelcalc::testing;
 using Lines = std::vector<std::string>;
 
-struct Calculator {
-  const char* name;
-  std::unique_ptr<Form> (*make)(const SystemServices&);
-  std::vector<const char*> boxes;  // text boxes and drop-down lists
-  // Picks that make the default press accepted (the lists start unpicked).
-  std::vector<std::pair<const char*, const char*>> picks;
-  // A box and a text that make the press refused, with its message.
-  const char* refusedBox;
-  const char* refusedText;
-  Message refusal;
+// A calculator as its button on the main window opens it.
+class OpenCalculator {
+ public:
+  OpenCalculator(const ExpectedWindow& window, const FixedServices& fixed)
+      : desktop_(fixed.services) {
+    desktop_.StartProgram();
+    desktop_.ViewOf("Kocalc")->Click(window.openedBy);
+    view_ = desktop_.ViewOf(window.name);
+    EXPECT_NE(view_, nullptr) << window.openedBy << " opened no " << window.name;
+  }
+
+  FakeView& view() { return *view_; }
+  explicit operator bool() const { return view_ != nullptr; }
+
+  // Picks the first entry of each of its drop-down lists, which makes the
+  // default press an accepted one.
+  void PickFirstEntries(const ExpectedWindow& window) {
+    for (std::string_view input : InputsOf(window)) {
+      const std::vector<std::string> entries = view_->Entries(input);
+      if (!entries.empty()) view_->Pick(input, entries.front());
+    }
+  }
+
+ private:
+  FakeDesktop desktop_;
+  FakeView* view_ = nullptr;
 };
 
-template <typename Window>
-std::unique_ptr<Form> Make(const SystemServices& services) {
-  return std::make_unique<Window>(services);
+// What one press showed: the lines it added and the messages.
+struct Shown {
+  Lines lines;
+  std::vector<Message> messages;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown TakeShown(FakeView& view) {
+  return Shown{view.ListLines(), view.TakeMessages()};
 }
 
-const Calculator kCalculators[] = {
-    {"koac", Make<koac>, {"Text1", "Text2"}, {}, "Text1", "abc", expected::kDefenseNotNumber},
-    {"koti", Make<koti>, {"Text1", "Text2"}, {}, "Text2", "abc", expected::kRegenNotNumber},
-    {"komi", Make<komi>, {"Text1", "Text2"}, {}, "Text1", "abc", expected::kPureHpNotNumber},
-    {"kosg", Make<kosg>, {"Text1", "Text2", "Text3", "Text4"}, {}, "Text3", "0",
-     expected::kIntervalZero},
-    {"kocl", Make<kocl>, {"Text1", "Text2", "Text3"}, {}, "Text3", "abc",
-     expected::kChronicleNotNumber},
-    {"koex", Make<koex>, {"Text1", "Text2", "Text3"}, {}, "Text2", "abc",
-     expected::kRatioNotNumber},
-    {"kosu", Make<kosu>, {"Text1", "Combo1"}, {{"Combo1", "도제"}}, "Text1", "",
-     expected::kNoTalent},
-    {"kora", Make<kora>, {"Combo1", "Combo2", "Combo3"},
-     {{"Combo1", "세시투구"}, {"Combo2", "강철패"}, {"Combo3", "구리패"}}, "Combo1", "강철투구",
-     expected::kNoHelmet},
-};
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << ::testing::PrintToString(shown.lines) << " and "
+       << ::testing::PrintToString(shown.messages);
+}
 
-// A loaded window of `calculator` with its view.
-struct OpenWindow {
-  OpenWindow(const Calculator& calculator, const FixedServices& fixed)
-      : form(calculator.make(fixed.services)), view(*form, fixed.separators) {
-    form->Form_Load();
+// A window is set up for one of two presses: with the first entry picked
+// in each drop-down list, where a press is accepted, and with junk in the
+// first input and nothing picked, where it is refused.
+enum class Press { Accepted, Refused };
+
+void Prepare(OpenCalculator& open, const ExpectedWindow& window, Press press) {
+  if (press == Press::Accepted) {
+    open.PickFirstEntries(window);
+  } else {
+    open.view().Type(InputsOf(window).front(), "abc");
   }
-  std::unique_ptr<Form> form;
-  FakeView view;
-};
+}
 
-TEST(EnterKey, InAnyBoxComputesOncePerPressAsAClickDoes) {
+TEST(EnterKey, InAnyInputDoesWhatAClickOnComputeDoesOncePerPress) {
   FixedServices fixed;
-  for (const Calculator& calculator : kCalculators) {
-    for (const char* box : calculator.boxes) {
-      SCOPED_TRACE(std::string(calculator.name) + " " + box);
-      OpenWindow clicked(calculator, fixed);
-      OpenWindow entered(calculator, fixed);
-      for (const auto& [list, entry] : calculator.picks) {
-        clicked.view.Pick(list, entry);
-        entered.view.Pick(list, entry);
+  for (const ExpectedWindow* window : Calculators()) {
+    for (const Press press : {Press::Accepted, Press::Refused}) {
+      OpenCalculator clicked(*window, fixed);
+      ASSERT_TRUE(clicked);
+      Prepare(clicked, *window, press);
+      clicked.view().Click("Command1");
+      const Shown once = TakeShown(clicked.view());
+      // The press shows lines or one message, as it is set up to.
+      if (press == Press::Accepted) {
+        ASSERT_FALSE(once.lines.empty()) << window->name << ": " << ::testing::PrintToString(once);
+        ASSERT_TRUE(once.messages.empty()) << window->name;
+      } else {
+        ASSERT_TRUE(once.lines.empty()) << window->name;
+        ASSERT_EQ(once.messages.size(), 1u) << window->name;
       }
-      clicked.view.Click("Command1");
-      const Lines once = clicked.view.ListLines();
-      ASSERT_FALSE(once.empty());
+      // After a second press: the lines twice over, the press's own message.
+      Shown twice = once;
+      twice.lines.insert(twice.lines.end(), once.lines.begin(), once.lines.end());
 
-      entered.view.PressEnter(box);
-      EXPECT_EQ(entered.view.ListLines(), once);
-      entered.view.PressEnter(box);
-      Lines twice = once;
-      twice.insert(twice.end(), once.begin(), once.end());
-      EXPECT_EQ(entered.view.ListLines(), twice);
-      EXPECT_EQ(entered.view.Messages(), std::vector<Message>{});
+      for (std::string_view input : InputsOf(*window)) {
+        SCOPED_TRACE(std::string(window->name) + " " + std::string(input) +
+                     (press == Press::Accepted ? ", accepted" : ", refused"));
+        OpenCalculator entered(*window, fixed);
+        ASSERT_TRUE(entered);
+        Prepare(entered, *window, press);
+        entered.view().PressEnter(input);
+        EXPECT_EQ(TakeShown(entered.view()), once);
+        entered.view().PressEnter(input);
+        EXPECT_EQ(TakeShown(entered.view()), twice);
+      }
     }
   }
 }
 
-TEST(EnterKey, ARefusedInputShowsExactlyOneMessagePerPressAndNoLines) {
+TEST(EnterKey, OnAnyOtherControlDoesNothing) {
   FixedServices fixed;
-  for (const Calculator& calculator : kCalculators) {
-    for (const char* box : calculator.boxes) {
-      SCOPED_TRACE(std::string(calculator.name) + " " + box);
-      OpenWindow window(calculator, fixed);
-      window.view.Type(calculator.refusedBox, calculator.refusedText);
-      window.view.PressEnter(box);
-      EXPECT_EQ(window.view.TakeMessages(), std::vector<Message>{calculator.refusal});
-      window.view.PressEnter(box);
-      EXPECT_EQ(window.view.TakeMessages(), std::vector<Message>{calculator.refusal});
-      EXPECT_EQ(window.view.ListLines(), Lines{});
-    }
-  }
-}
-
-TEST(EnterKey, InTheListOrOnAButtonDoesNothing) {
-  FixedServices fixed;
-  for (const Calculator& calculator : kCalculators) {
-    SCOPED_TRACE(calculator.name);
-    OpenWindow window(calculator, fixed);
-    for (const auto& [list, entry] : calculator.picks) window.view.Pick(list, entry);
-    for (const char* control : {"List1", "Command1", "Command2"}) {
-      SCOPED_TRACE(control);
-      window.view.PressEnter(control);
-      EXPECT_EQ(window.view.ListLines(), Lines{});
-      EXPECT_EQ(window.view.Messages(), std::vector<Message>{});
-      EXPECT_FALSE(window.view.CloseRequested());
+  for (const ExpectedWindow* window : Calculators()) {
+    const std::vector<std::string_view> inputs = InputsOf(*window);
+    OpenCalculator open(*window, fixed);
+    ASSERT_TRUE(open);
+    open.PickFirstEntries(*window);
+    // The buttons, the list and the option buttons; labels too.
+    for (const ExpectedControl& control : window->controls) {
+      if (std::find(inputs.begin(), inputs.end(), control.name) != inputs.end()) continue;
+      SCOPED_TRACE(std::string(window->name) + " " + std::string(control.name));
+      open.view().PressEnter(control.name);
+      EXPECT_EQ(TakeShown(open.view()), Shown{});
+      EXPECT_FALSE(open.view().CloseRequested());
     }
   }
 }
@@ -134,7 +136,7 @@ TEST(EnterKey, OnTheMainWindowsButtonsDoesNothing) {
   desktop.StartProgram();
   FakeView* main = desktop.ViewOf("Kocalc");
   ASSERT_NE(main, nullptr);
-  for (const char* button : {"kocalcac", "kocalclv", "intro"}) {
+  for (std::string_view button : MainWindowButtons()) {
     SCOPED_TRACE(button);
     main->PressEnter(button);
     EXPECT_EQ(desktop.OpenNames(), std::vector<std::string>{"Kocalc"});

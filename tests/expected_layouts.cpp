@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kodelcalc::testing {
 
 const std::vector<ExpectedWindow>& ExpectedWindows() {
@@ -159,6 +161,62 @@ const ExpectedWindow& ExpectedWindowNamed(std::string_view name) {
   }
   ADD_FAILURE() << "no expected layout of " << name;
   return ExpectedWindows().front();
+}
+
+std::vector<const ExpectedWindow*> OpenedWindows() {
+  std::vector<const ExpectedWindow*> opened;
+  for (const ExpectedWindow& window : ExpectedWindows()) {
+    if (!window.openedBy.empty()) opened.push_back(&window);
+  }
+  return opened;
+}
+
+std::vector<const ExpectedWindow*> Calculators() {
+  std::vector<const ExpectedWindow*> calculators;
+  for (const ExpectedWindow* window : OpenedWindows()) {
+    const auto& controls = window->controls;
+    if (std::any_of(controls.begin(), controls.end(),
+                    [](const ExpectedControl& control) { return control.name == "List1"; })) {
+      calculators.push_back(window);
+    }
+  }
+  return calculators;
+}
+
+std::vector<std::string_view> MainWindowButtons() {
+  // Every control of the main window that takes the focus is a button; its
+  // focus goes round once, back to the first.
+  std::vector<std::string_view> buttons = ExpectedWindowNamed("Kocalc").focus;
+  if (!buttons.empty()) buttons.pop_back();
+  return buttons;
+}
+
+std::vector<std::string_view> UnfinishedButtons() {
+  std::vector<std::string_view> unfinished;
+  const std::vector<const ExpectedWindow*> opened = OpenedWindows();
+  for (std::string_view button : MainWindowButtons()) {
+    if (std::none_of(opened.begin(), opened.end(),
+                     [&](const ExpectedWindow* window) { return window->openedBy == button; })) {
+      unfinished.push_back(button);
+    }
+  }
+  return unfinished;
+}
+
+std::vector<std::string_view> InputsOf(const ExpectedWindow& window) {
+  std::vector<std::string_view> inputs;
+  for (const ExpectedControl& control : window.controls) {
+    if (!control.namedBy.empty()) inputs.push_back(control.name);
+  }
+  return inputs;
+}
+
+std::string_view CloseButtonOf(const ExpectedWindow& window) {
+  for (const ExpectedControl& control : window.controls) {
+    if (control.text != nullptr && std::string_view(control.text) == "닫기") return control.name;
+  }
+  ADD_FAILURE() << window.name << " has no button 닫기";
+  return {};
 }
 
 }  // namespace kodelcalc::testing

@@ -45,4 +45,23 @@ const std::vector<ExpectedWindow>& ExpectedWindows();
 // The window named `name`; fails the test when there is none.
 const ExpectedWindow& ExpectedWindowNamed(std::string_view name);
 
+// What the tests read from the table above, so that a window added to it
+// is tested wherever the tests go through the windows, and one that the
+// program has and the table lacks fails them.
+
+// The windows that the main window's buttons open, in the table's order.
+std::vector<const ExpectedWindow*> OpenedWindows();
+// The calculators: the windows opened that have a result list.
+std::vector<const ExpectedWindow*> Calculators();
+// Every button of the main window, in tab order.
+std::vector<std::string_view> MainWindowButtons();
+// The main window's buttons that open no window: the calculators still
+// under development.
+std::vector<std::string_view> UnfinishedButtons();
+// The inputs of `window`, in its table's order: the text boxes and
+// drop-down lists, each named by its label.
+std::vector<std::string_view> InputsOf(const ExpectedWindow& window);
+// The button "닫기" of a calculator; fails the test when it has none.
+std::string_view CloseButtonOf(const ExpectedWindow& window);
+
 }  // namespace kodelcalc::testing

@@ -107,8 +107,11 @@ inline const Message kFolderHasTheName{
     MessageKind::Error};
 inline const Message kFolderMissing{
     "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.", MessageKind::Error};
+inline const Message kFileInUse{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 다른 프로그램이 파일을 사용하고 있습니다.",
+    MessageKind::Error};
 
-// A failed save's whole message: one of the five above as its first line,
+// A failed save's whole message: one of the six above as its first line,
 // and on a second line the folder the save was tried in, which the tests
 // give as an absolute path without "." or ".." steps.
 inline Message NotSavedIn(const Message& firstLine, const std::filesystem::path& folder) {

@@ -7,10 +7,13 @@
 #else
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,8 +23,9 @@
 namespace kodelcalc {
 
 static void PrintTo(ReplaceOutcome outcome, std::ostream* out) {
-  static const char* const kNames[] = {"Replaced",         "NoWriteAccess", "DiskFull",
-                                       "FolderHasTheName", "FolderMissing", "OtherFailure"};
+  static const char* const kNames[] = {"Replaced",      "NoWriteAccess", "DiskFull",
+                                       "FolderHasTheName", "FolderMissing", "FileInUse",
+                                       "OtherFailure"};
   *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -321,6 +325,53 @@ TEST(ReplaceFileContent, KeepsAGroupOfTheUserThatIsNotItsOwn) {
   EXPECT_EQ(FileBytes(file), "new");
 }
 
+// The extended attributes of a file, POSIX ACLs among them: each name with
+// its value, sorted.
+std::vector<std::string> ExtendedAttributes(const std::filesystem::path& file) {
+  std::string names(65536, '\0');
+  const ssize_t length = listxattr(file.c_str(), names.data(), names.size());
+  EXPECT_GE(length, 0) << file;
+  std::vector<std::string> attributes;
+  for (std::size_t start = 0; start < static_cast<std::size_t>(std::max<ssize_t>(length, 0));
+       start = names.find('\0', start) + 1) {
+    const std::string name = names.c_str() + start;
+    std::string value(65536, '\0');
+    const ssize_t size = getxattr(file.c_str(), name.c_str(), value.data(), value.size());
+    value.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    attributes.push_back(name + "=" + value);
+  }
+  std::sort(attributes.begin(), attributes.end());
+  return attributes;
+}
+
+// A file with an ACL that lets a second user write it and an attribute of
+// its own keeps both, and the mode whose group bits are the ACL's mask.
+TEST(ReplaceFileContent, KeepsAclsAndExtendedAttributes) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / kName;
+  WriteBytes(file, "earlier");
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  if (setxattr(file.c_str(), "user.origin", "kodelcalc", 9, 0) != 0) {
+    GTEST_SKIP() << "no extended attributes here: " << strerror(errno);
+  }
+  const std::string setfacl = "setfacl -m u:nobody:rw '" + file.string() + "' 2>/dev/null";
+  if (std::system(setfacl.c_str()) != 0) {
+    GTEST_SKIP() << "no setfacl (Debian: acl), or no ACLs here";
+  }
+  const std::vector<std::string> attributes = ExtendedAttributes(file);
+  ASSERT_EQ(attributes.size(), 2u);
+  EXPECT_TRUE(attributes[0].starts_with("system.posix_acl_access="));
+  EXPECT_EQ(attributes[1], "user.origin=kodelcalc");
+  const mode_t mode = StatusOf(file).st_mode & 07777;
+  EXPECT_EQ(mode, 0660u);  // the mask rw-
+
+  ASSERT_EQ(ReplaceFileContent(file, "new"), ReplaceOutcome::Replaced);
+  EXPECT_EQ(FileBytes(file), "new");
+  EXPECT_EQ(ExtendedAttributes(file), attributes);
+  EXPECT_EQ(StatusOf(file).st_mode & 07777, mode);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
 TEST(ReplaceFileContent, RefusesWhatIsNoPlainFile) {
   TemporaryFolder folder;
   ASSERT_EQ(mkfifo((folder.path() / kName).c_str(), 0644), 0);
@@ -426,6 +477,50 @@ TEST(ReplaceFileContent, RemovesTemporaryFilesThatKilledSavesLeft) {
   kept.push_back("결과저장.txt");
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(folder.Entries(), kept);
+}
+
+// A save killed while Wine's ReplaceFileW gave the file's name to the new
+// file (it moves the old file away first) left no file, only its whole
+// temporary one. A next save that fails keeps that file; one that
+// succeeds removes it.
+TEST(ReplaceFileContent, KeepsWhatAKilledSaveLeftUntilASaveOfTheMissingFileSucceeds) {
+  TemporaryFolder folder;
+  const std::string left = TemporaryOf(1073741820ul);  // no process has this id
+  WriteBytes(In(folder, left), "the last save, whole\r\n");
+#ifndef _WIN32
+  {
+    const FileSizeLimit limit(8);
+    ASSERT_TRUE(limit.active());
+    EXPECT_EQ(ReplaceFileContent(folder.path() / kName, std::string(100, 'n')),
+              ReplaceOutcome::OtherFailure);
+  }
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{left});
+  EXPECT_EQ(FileBytes(In(folder, left)), "the last save, whole\r\n");
+#endif  // Windows has no file size limit to make the save fail.
+  ASSERT_EQ(ReplaceFileContent(folder.path() / kName, "new"), ReplaceOutcome::Replaced);
+  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
+}
+
+// A copy's name on a second name of another file of the user (planted,
+// say, to bring a private key into the result file) is no copy of a save:
+// it is neither put back nor removed.
+TEST(ReplaceFileContent, LeavesASecondNameOfAnotherFileUnderACopysNameAlone) {
+  TemporaryFolder folder;
+  TemporaryFolder elsewhere;
+  const std::filesystem::path secret = elsewhere.path() / "secret.txt";
+  WriteBytes(secret, "PRIVATE KEY\n");
+  WriteBytes(folder.path() / kName, "earlier");
+  const std::string copy = ".결과저장.txt.1073741820.0.bak";  // no process has this id
+  std::error_code error;
+  std::filesystem::create_hard_link(secret, In(folder, copy), error);
+  if (error) GTEST_SKIP() << "no hard links here: " << error.message();
+  ASSERT_EQ(ReplaceFileContent(folder.path() / kName, "new"), ReplaceOutcome::Replaced);
+  EXPECT_EQ(FileBytes(folder.path() / kName), "new");
+  std::vector<std::string> kept{copy, "결과저장.txt"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Entries(), kept);
+  EXPECT_EQ(FileBytes(secret), "PRIVATE KEY\n");
 }
 
 #ifndef _WIN32

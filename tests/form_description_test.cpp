@@ -8,16 +8,14 @@
 
 #include "app/kocalc.h"
 #include "expected_layouts.h"
+#include "form_fakes.h"
 #include "ui/caption_wrap.h"
 #include "ui/koac.h"
 #include "ui/kocl.h"
 #include "ui/koex.h"
-#include "ui/kointro.h"
-#include "ui/komi.h"
 #include "ui/kora.h"
 #include "ui/kosg.h"
 #include "ui/kosu.h"
-#include "ui/koti.h"
 #include "ui/twips.h"
 
 namespace kodelcalc {
@@ -25,42 +23,64 @@ namespace {
 
 using namespace kodelcalc::testing;
 
-const FormDescription* const kDescriptions[] = {
-    &Kocalc::kForm, &koac::kForm, &koti::kForm, &komi::kForm, &kosg::kForm,
-    &kocl::kForm,   &koex::kForm, &kora::kForm, &kosu::kForm, &kointro::kForm,
-};
+// The main window's description and that of each window its buttons open,
+// found by a click on the button that the expected layouts name.
+std::vector<const FormDescription*> Descriptions() {
+  FixedServices fixed;
+  FakeDesktop desktop(fixed.services);
+  std::vector<const FormDescription*> descriptions{&desktop.StartProgram().Description()};
+  for (const ExpectedWindow* window : OpenedWindows()) {
+    desktop.ViewOf("Kocalc")->Click(window->openedBy);
+    if (const Form* opened = desktop.Windows().FindOpen(window->name)) {
+      descriptions.push_back(&opened->Description());
+    } else {
+      ADD_FAILURE() << window->openedBy << " opened no " << window->name;
+    }
+  }
+  return descriptions;
+}
 
 const NumberSeparators kKorean{".", ","};
 
-// The focus when the window opens and after each Tab, round once: the
-// controls that take the focus in tab order, of each frame's option buttons
-// only the one selected at first.
+// The focus when the window opens and after each Tab, round once: the tab
+// order, where of each frame's option buttons only the one selected at
+// first, the first of the frame, is a stop.
 std::vector<std::string_view> FocusRound(const FormDescription& description) {
-  std::vector<const Control*> stops;
-  std::vector<std::string_view> framesSeen;
-  for (const Control& control : description.controls) {
-    if (control.kind == ControlKind::OptionButton) {
-      if (std::find(framesSeen.begin(), framesSeen.end(), control.frame) != framesSeen.end()) {
-        continue;
-      }
-      framesSeen.push_back(control.frame);
-    }
-    const bool takesFocus = control.kind != ControlKind::Label &&
-                            control.kind != ControlKind::Frame &&
-                            control.kind != ControlKind::Picture;
-    if (takesFocus && control.tab != kNoTab) stops.push_back(&control);
-  }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
   std::vector<std::string_view> names;
-  for (const Control* stop : stops) names.push_back(stop->name);
+  for (const Control* stop : TabOrder(description)) {
+    if (stop->kind == ControlKind::OptionButton) {
+      const auto first = std::find_if(
+          description.controls.begin(), description.controls.end(),
+          [&](const Control& control) { return control.frame == stop->frame; });
+      if (&*first != stop) continue;
+    }
+    names.push_back(stop->name);
+  }
   if (!names.empty()) names.push_back(names.front());
   return names;
 }
 
+TEST(FormDescription, TheExpectedLayoutsHoldEveryWindowTheMainWindowOpens) {
+  FixedServices fixed;
+  FakeDesktop desktop(fixed.services);
+  desktop.StartProgram();
+  for (std::string_view button : MainWindowButtons()) {
+    SCOPED_TRACE(button);
+    desktop.ViewOf("Kocalc")->Click(button);
+    for (const std::string& name : desktop.OpenNames()) {
+      if (name == "Kocalc") continue;
+      EXPECT_EQ(ExpectedWindowNamed(name).openedBy, button)
+          << button << " opens " << name << ", which the expected layouts lack";
+      desktop.Windows().CloseWindow(*desktop.Windows().FindOpen(name));
+    }
+    desktop.Settle();
+  }
+}
+
 TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
-  ASSERT_EQ(std::size(kDescriptions), ExpectedWindows().size());
-  for (const FormDescription* description : kDescriptions) {
+  const std::vector<const FormDescription*> descriptions = Descriptions();
+  ASSERT_EQ(descriptions.size(), ExpectedWindows().size());
+  for (const FormDescription* description : descriptions) {
     SCOPED_TRACE(description->name);
     const ExpectedWindow& expected = ExpectedWindowNamed(description->name);
     EXPECT_EQ(description->title, expected.title);
@@ -86,10 +106,28 @@ TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
 }
 
 TEST(FormDescription, TabOrderFollowsEachForm) {
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     SCOPED_TRACE(description->name);
     EXPECT_EQ(FocusRound(*description), ExpectedWindowNamed(description->name).focus);
   }
+}
+
+TEST(TabOrder, LeavesOutWhatOnlyShowsAndKeepsTheTablesOrderForEqualIndexes) {
+  using enum ControlKind;
+  const Control controls[] = {
+      {Label, "Label1", "이름 :", {}, 0},
+      {Picture, "Picture1", "picture.bmp", {}, 1},
+      {Frame, "Frame1", "구분", {}, 2},
+      {Button, "Command2", "닫기", {}, 4},
+      {LinkLabel, "Label2", "링크", {}, 3},
+      {TextBox, "Text1", "", {}},  // no tab index
+      {Button, "Command1", "계산하기", {}, 1},
+      {ListBox, "List1", "", {}, 4},
+  };
+  const FormDescription form{"test", "test", {}, Placement::SystemDefault, controls};
+  std::vector<std::string_view> names;
+  for (const Control* control : TabOrder(form)) names.push_back(control->name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"Command1", "Label2", "Command2", "List1"}));
 }
 
 TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
@@ -98,7 +136,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.left), 292);
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.top), 404);
   EXPECT_EQ(kocl::kForm.placement, Placement::SystemDefault);
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     if (description == &Kocalc::kForm || description == &kocl::kForm) continue;
     SCOPED_TRACE(description->name);
     EXPECT_EQ(description->placement, Placement::CentredOnScreen);
@@ -106,7 +144,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
 }
 
 TEST(CreationOrder, EachInputComesJustAfterTheLabelThatNamesIt) {
-  for (const FormDescription* description : kDescriptions) {
+  for (const FormDescription* description : Descriptions()) {
     SCOPED_TRACE(description->name);
     const std::vector<const Control*> order = CreationOrder(*description);
     ASSERT_EQ(order.size(), description->controls.size());

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -21,6 +25,7 @@ using expected::kSaved;
 using expected::kNoResults;
 using expected::kFolderMissing;
 using expected::kFolderHasTheName;
+using expected::kFileInUse;
 using expected::kNoWriteAccess;
 using expected::kNotSaved;
 using expected::NotSavedIn;
@@ -282,6 +287,65 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
       std::filesystem::permissions(folder.path() / kName, std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add);
     }
+  }
+}
+
+// Holds a file open as another program may while it lives: on Windows with
+// no sharing (an editor, a sync client), elsewhere with the lock that a
+// save holds while it rewrites the file.
+class HeldOpen {
+ public:
+  explicit HeldOpen(const std::filesystem::path& file) {
+#ifdef _WIN32
+    handle_ = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    held_ = handle_ != INVALID_HANDLE_VALUE;
+#else
+    descriptor_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    held_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+#endif
+  }
+  ~HeldOpen() {
+#ifdef _WIN32
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+#else
+    if (descriptor_ >= 0) close(descriptor_);
+#endif
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+
+  bool held() const { return held_; }
+
+ private:
+#ifdef _WIN32
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+  int descriptor_ = -1;
+#endif
+  bool held_ = false;
+};
+
+// A file that another program holds is not saved, and the message says
+// why; a single file and one of two hard links (rewritten in place) alike.
+TEST(SaveResults, AFileThatAnotherProgramHoldsIsKept) {
+  for (const bool hardLinked : {false, true}) {
+    SCOPED_TRACE(hardLinked ? "two hard links" : "one name");
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / kName;
+    WriteBytes(file, "earlier\r\n");
+    if (hardLinked) std::filesystem::create_hard_link(file, folder.path() / "other.txt");
+    const std::vector<std::string> entries = folder.Entries();
+    Message message;
+    {
+      const HeldOpen other(file);
+      ASSERT_TRUE(other.held());
+      const ResultFileWriter writer(folder.path(), April4th, kKorean);
+      message = writer.SaveResults("t (", kHeavenInputs, kHeavenResults);
+    }
+    EXPECT_EQ(message, NotSavedIn(kFileInUse, folder.path()));
+    EXPECT_EQ(FileBytes(file), "earlier\r\n");
+    EXPECT_EQ(folder.Entries(), entries);
   }
 }
 

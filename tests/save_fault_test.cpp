@@ -1,7 +1,8 @@
 // Saves in hard places, made in ways that hold for root too (CI runs as
 // root, which file permissions do not bind): immutable files and folders,
 // read-only and full file systems mounted in a private mount namespace,
-// saves killed before they finish, and saves by a second user. A save that
+// saves killed before they finish or held half-way, what another user or a
+// killed save left beside the file, and saves by a second user. A save that
 // fails keeps the earlier file byte for byte, leaves no file of its own and
 // says why; one that a direct write would manage succeeds.
 #include <errno.h>
@@ -17,9 +18,11 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +49,7 @@ using expected::kSaved;
 using expected::kNoWriteAccess;
 using expected::kNotSaved;
 using expected::kDiskFull;
+using expected::kFileInUse;
 using expected::NotSavedIn;
 
 using testing::FileBytes;
@@ -372,10 +377,10 @@ struct Interruption {
 TEST(SaveFaults, SaveKilledBeforeReplacingKeepsTheEarlierFile) {
   const Interruption interruptions[] = {
       {"written, before it reaches the disk", SYS_fsync},
-#ifdef SYS_rename
-      {"on the disk, before the rename", SYS_rename},
-#else
+#ifdef SYS_renameat
       {"on the disk, before the rename", SYS_renameat},
+#else
+      {"on the disk, before the rename", SYS_renameat2},
 #endif
   };
   for (const Interruption& interruption : interruptions) {
@@ -557,6 +562,37 @@ TEST(SaveFaults, SecondUserRewritesAnotherUsersWritableFile) {
   }
 }
 
+// An attribute that the saver may read but not give (a security one, which
+// root set) keeps the file from being replaced by a new one: the saver
+// rewrites it in place, and the attribute stays.
+TEST(SaveFaults, AttributeTheSaverMayNotGiveIsKeptByARewriteInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to set a security attribute";
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::filesystem::path file = folder.path() / kName;
+  if (setxattr(file.c_str(), "security.kodelcalc", "kept", 4, 0) != 0) {
+    GTEST_SKIP() << "no security attributes here: " << strerror(errno);
+  }
+  ASSERT_EQ(chown(file.c_str(), kSecondUser, kSecondGroup), 0);
+  ASSERT_EQ(chown(folder.path().c_str(), kSecondUser, kSecondGroup), 0);
+  const ino_t inode = InodeOf(file);
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+
+  const ChildReport report = RunInChild([&]() -> std::string {
+    if (std::string why = BecomeSecondUser(); !why.empty()) return why;
+    const Message message = SaveLines(folder.path(), 3);
+    return message == kSaved ? "" : "message: " + message.text;
+  });
+  ExpectChildHeld(report);
+  char value[16] = {};
+  EXPECT_EQ(getxattr(file.c_str(), "security.kodelcalc", value, sizeof value), 4);
+  EXPECT_STREQ(value, "kept");
+  EXPECT_EQ(InodeOf(file), inode);
+  EXPECT_EQ(FileBytes(file), FileBytes(fresh.path() / kName));
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
+}
+
 // What the second user may not write stays as it was, and the message
 // says so.
 TEST(SaveFaults, SecondUserCannotWriteAnotherUsersPrivateFile) {
@@ -573,6 +609,314 @@ TEST(SaveFaults, SecondUserCannotWriteAnotherUsersPrivateFile) {
                        folder.path(), earlier);
   });
   ExpectChildHeld(report);
+}
+
+// In a child: lets the process map at most `bytes` more memory, so that a
+// save that reads without end fails there instead of taking the machine's
+// memory.
+bool LimitFurtherMemory(std::size_t bytes) {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + bytes;
+  return pages > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// The name of a copy that a killed rewrite in place of 결과저장.txt would
+// leave; no process has this id (Linux gives ids below 2^22).
+const std::filesystem::path kLeftoverCopy(u8".결과저장.txt.1073741820.0.bak");
+
+// Under a copy's name the next save finds what it did not write itself: it
+// neither reads nor puts it back, and leaves it where it is. The save then
+// fails, so that what it would have put back stays to be seen.
+TEST(SaveFaults, LeftoverThatNoSaveOfTheUserWroteIsLeftAlone) {
+  using Plant = void (*)(const std::filesystem::path& copy, const std::filesystem::path& secret);
+  const struct {
+    const char* name;
+    bool needsRoot;
+    Plant plant;  // `secret` is another file of the user's
+  } cases[] = {
+      {"a pipe, which would block the save for ever", false,
+       [](const std::filesystem::path& copy, const std::filesystem::path&) {
+         ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+       }},
+      {"a link to /dev/zero, which has no end", false,
+       [](const std::filesystem::path& copy, const std::filesystem::path&) {
+         ASSERT_EQ(symlink("/dev/zero", copy.c_str()), 0);
+       }},
+      {"a link to another file of the user", false,
+       [](const std::filesystem::path& copy, const std::filesystem::path& secret) {
+         ASSERT_EQ(symlink(secret.c_str(), copy.c_str()), 0);
+       }},
+      {"a second name of another file of the user", false,
+       [](const std::filesystem::path& copy, const std::filesystem::path& secret) {
+         ASSERT_EQ(link(secret.c_str(), copy.c_str()), 0);
+       }},
+      {"a file of another user", true,
+       [](const std::filesystem::path& copy, const std::filesystem::path&) {
+         testing::WriteBytes(copy, "planted by another user\r\n");
+         ASSERT_EQ(chown(copy.c_str(), kSecondUser, kSecondGroup), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && geteuid() != 0) continue;  // only root can give a file away
+    TemporaryFolder elsewhere;
+    const std::filesystem::path secret = elsewhere.path() / "id_ed25519";
+    testing::WriteBytes(secret, "PRIVATE KEY\n");
+    TemporaryFolder folder;
+    ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+    const std::filesystem::path file = folder.path() / kName;
+    const std::string earlier = FileBytes(file);
+    c.plant(folder.path() / kLeftoverCopy, secret);
+    const std::vector<std::string> planted = Entries(folder.path());
+
+    const ChildReport report = RunInChild([&]() -> std::string {
+      // A save that blocks ends here; one that reads without end fails.
+      alarm(30);
+      if (!LimitFurtherMemory(std::size_t{1} << 30)) return "skip: cannot limit the memory";
+      const testing::FileSizeLimit limit(earlier.size() + 10);
+      if (!limit.active()) return "skip: cannot limit the file size";
+      const Message message = SaveLines(folder.path(), 10);
+      std::string failures;
+      if (message != NotSavedIn(kNotSaved, folder.path())) failures += "message: " + message.text + "\n";
+      if (FileBytes(file) != earlier) failures += "the file became: " + FileBytes(file) + "\n";
+      if (Entries(folder.path()) != planted) failures += "the planted entry was touched\n";
+      return failures;
+    });
+    ExpectChildHeld(report);
+    EXPECT_EQ(FileBytes(secret), "PRIVATE KEY\n");
+  }
+}
+
+// A save killed while it filled the copy of the file's old content left
+// only an unfinished temporary file, which the next save removes; when that
+// save fails, the earlier file is still whole.
+TEST(SaveFaults, CopyCutShortByAKillIsNeverPutBack) {
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::filesystem::path file = folder.path() / kName;
+  const std::string earlier = FileBytes(file);
+  const std::filesystem::path other = folder.path() / "other.txt";
+  ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
+
+  // The first write of a rewrite in place fills the copy.
+  const ChildReport killed = RunInChild([&]() -> std::string {
+    if (!KillAtSystemCall(SYS_pwrite64)) return "skip: no seccomp filter";
+    SaveLines(folder.path(), 3);
+    return "the save was not killed";
+  });
+  if (killed.text.starts_with("skip: ")) GTEST_SKIP() << killed.text.substr(6);
+  ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGSYS)
+      << killed.text << " (status " << killed.status << ")";
+  ASSERT_EQ(FileBytes(file), earlier);
+
+  Message message;
+  {
+    const testing::FileSizeLimit limit(earlier.size() + 10);
+    ASSERT_TRUE(limit.active());
+    message = SaveLines(folder.path(), 10);
+  }
+  EXPECT_EQ(message, NotSavedIn(kNotSaved, folder.path()));
+  EXPECT_EQ(FileBytes(file), earlier);
+  EXPECT_EQ(FileBytes(other), earlier);
+  EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+}
+
+// A save that rewrote the file but could not remove its copy leaves none
+// that a later save would put back: a failing later save keeps the newer
+// content, not the one before it.
+TEST(SaveFaults, CopyThatCouldNotBeRemovedIsNeverPutBack) {
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::filesystem::path file = folder.path() / kName;
+  const std::filesystem::path other = folder.path() / "other.txt";
+  ASSERT_EQ(link(file.c_str(), other.c_str()), 0);
+
+  const ChildReport saved = RunInChild([&]() -> std::string {
+    const unsigned refused = SECCOMP_RET_ERRNO | EPERM;
+    if (!FilterSystemCall(SYS_unlinkat, refused)) return "skip: no seccomp filter";
+#ifdef SYS_unlink
+    if (!FilterSystemCall(SYS_unlink, refused)) return "skip: no seccomp filter";
+#endif
+    const Message message = SaveLines(folder.path(), 3);
+    return message == kSaved ? "" : "message: " + message.text;
+  });
+  ExpectChildHeld(saved);
+  if (::testing::Test::IsSkipped()) return;
+  const std::string newer = FileBytes(file);
+  ASSERT_EQ(Entries(folder.path()).size(), 3u) << "the copy was removed after all";
+
+  Message message;
+  {
+    const testing::FileSizeLimit limit(newer.size() + 10);
+    ASSERT_TRUE(limit.active());
+    message = SaveLines(folder.path(), 10);
+  }
+  EXPECT_EQ(message, NotSavedIn(kNotSaved, folder.path()));
+  EXPECT_EQ(FileBytes(file), newer);
+  EXPECT_EQ(FileBytes(other), newer);
+  EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+}
+
+// In a folder that refuses new files the old content is kept in memory
+// only: a kill between the write and the cut leaves the new content first,
+// then the rest of the old one, never a file cut short or the old content
+// with its start overwritten by nothing.
+TEST(SaveFaults, KilledRewriteInAFolderRefusingNewFilesWroteBeforeItCut) {
+  TemporaryFolder folder;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  const std::filesystem::path file = folder.path() / kName;
+  const std::string earlier = FileBytes(file);
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+  const std::string newer = FileBytes(fresh.path() / kName);
+  ChildReport killed;
+  {
+    const RefusingNewFiles locked(folder.path());
+    if (!locked.active()) GTEST_SKIP() << locked.reason();
+    killed = RunInChild([&]() -> std::string {
+      if (!KillAtSystemCall(SYS_ftruncate)) return "skip: no seccomp filter";
+      SaveLines(folder.path(), 3);
+      return "the save was not killed";
+    });
+  }
+  if (killed.text.starts_with("skip: ")) GTEST_SKIP() << killed.text.substr(6);
+  ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGSYS)
+      << killed.text << " (status " << killed.status << ")";
+  ASSERT_LT(newer.size(), earlier.size());
+  EXPECT_EQ(FileBytes(file), newer + earlier.substr(newer.size()));
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"결과저장.txt"});
+}
+
+// The two ends of the pipes through which a save held at its cut and the
+// test that holds it speak: "held" from the save, then "go on" from the
+// test.
+int gHeld[2];
+int gGoOn[2];
+
+// The handler of the trap on ftruncate: tells the test that the save is
+// held, waits until the test lets it go on, and then cuts the file as the
+// call would have (the trapped call itself does not run).
+void HoldCut(int, siginfo_t*, void* context) {
+  auto* registers = &static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+  const long descriptor = registers->gregs[REG_RDI];
+  const long length = registers->gregs[REG_RSI];
+#elif defined(__aarch64__)
+  const long descriptor = static_cast<long>(registers->regs[0]);
+  const long length = static_cast<long>(registers->regs[1]);
+#endif
+  char signal = 'h';
+  if (write(gHeld[1], &signal, 1) != 1 || read(gGoOn[0], &signal, 1) != 1) _exit(3);
+  char path[64] = "/proc/self/fd/";
+  std::to_chars(path + 14, path + sizeof path - 1, descriptor);
+  const long cut = syscall(SYS_truncate, path, length);
+#if defined(__x86_64__)
+  registers->gregs[REG_RAX] = cut;
+#elif defined(__aarch64__)
+  registers->regs[0] = static_cast<unsigned long long>(cut);
+#endif
+}
+
+// A save of a file of two hard links is held between writing its content
+// over the old one and cutting the file to its length, while a second save
+// of the file runs: the second one finds the file in use, and the first one
+// ends with its whole content in the file.
+TEST(SaveFaults, SaveOfAFileThatAnotherSaveIsRewritingFindsItInUse) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / kName;
+  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+  ASSERT_EQ(link(file.c_str(), (folder.path() / "other.txt").c_str()), 0);
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+  const std::string first = FileBytes(fresh.path() / kName);
+  ASSERT_TRUE(pipe(gHeld) == 0 && pipe(gGoOn) == 0);
+
+  const pid_t held = fork();
+  if (held == 0) {
+    struct sigaction action {};
+    action.sa_sigaction = HoldCut;
+    action.sa_flags = SA_SIGINFO;
+    if (sigaction(SIGSYS, &action, nullptr) != 0 ||
+        !FilterSystemCall(SYS_ftruncate, SECCOMP_RET_TRAP)) {
+      _exit(2);
+    }
+    _exit(SaveLines(folder.path(), 3) == kSaved ? 0 : 1);
+  }
+  char signal = 0;
+  const bool wasHeld = read(gHeld[0], &signal, 1) == 1;
+  const Message second = wasHeld ? SaveLines(folder.path(), 200) : Message{};
+  EXPECT_EQ(write(gGoOn[1], "g", 1), 1);
+  int status = 0;
+  waitpid(held, &status, 0);
+  for (const int end : {gHeld[0], gHeld[1], gGoOn[0], gGoOn[1]}) close(end);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no seccomp filter";
+  ASSERT_TRUE(wasHeld);
+
+  EXPECT_EQ(second, NotSavedIn(kFileInUse, folder.path()));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the held save failed";
+  EXPECT_EQ(FileBytes(file), first);
+  EXPECT_EQ(FileBytes(folder.path() / "other.txt"), first);
+  EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+}
+
+// In a sticky folder open to all, such as /tmp, a link is followed only
+// where Linux would follow it: when it is the saver's or the folder
+// owner's. One that another user planted there to make the save write a
+// file of the saver's, or create one, is refused as the kernel refuses it.
+TEST(SaveFaults, LinkInAStickyFolderIsFollowedOnlyWhereTheSystemWould) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to plant a link as a second user";
+  const struct {
+    const char* name;
+    bool plantedBySecondUser;
+    bool folderOfSecondUser;
+    const char* linkTo;  // in the saver's folder elsewhere/
+    Message message;
+  } cases[] = {
+      {"another user's link to a file of the saver", true, false, "mine.txt",
+       kNoWriteAccess},
+      {"another user's link to where a new file would be", true, false, "new.txt",
+       kNoWriteAccess},
+      {"the saver's own link", false, false, "mine.txt", kSaved},
+      {"the link of the folder's owner", true, true, "mine.txt", kSaved},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder elsewhere;
+    const std::filesystem::path mine = elsewhere.path() / "mine.txt";
+    testing::WriteBytes(mine, "the saver's own\n");
+    TemporaryFolder shared;
+    ASSERT_EQ(chmod(shared.path().c_str(), 01777), 0);
+    if (c.folderOfSecondUser) {
+      ASSERT_EQ(chown(shared.path().c_str(), kSecondUser, kSecondGroup), 0);
+    }
+    const std::filesystem::path link = shared.path() / kName;
+    const std::filesystem::path target = elsewhere.path() / c.linkTo;
+    if (c.plantedBySecondUser) {
+      const ChildReport planted = RunInChild([&]() -> std::string {
+        if (std::string why = BecomeSecondUser(); !why.empty()) return why;
+        return symlink(target.c_str(), link.c_str()) == 0 ? "" : strerror(errno);
+      });
+      ExpectChildHeld(planted);
+      if (::testing::Test::IsSkipped()) return;
+    } else {
+      ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    }
+
+    const Message message = SaveLines(shared.path(), 3);
+    EXPECT_EQ(message, c.message == kSaved ? kSaved : NotSavedIn(c.message, shared.path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    if (c.message == kSaved) {
+      EXPECT_EQ(Entries(elsewhere.path()).size(), 1u);
+      EXPECT_NE(FileBytes(target), "the saver's own\n");
+    } else {
+      EXPECT_EQ(FileBytes(mine), "the saver's own\n");
+      EXPECT_EQ(Entries(elsewhere.path()), std::vector<std::string>{"mine.txt"});
+    }
+    EXPECT_EQ(Entries(shared.path()), std::vector<std::string>{"결과저장.txt"});
+  }
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ class LifecycleTest : public ::testing::Test {
     ASSERT_NE(main_, nullptr);
   }
 
-  // Clicks the main window's `button` and gives the window `name` it
-  // opened, or null (and a failure).
-  FakeView* Open(std::string_view button, std::string_view name) {
+  // Clicks the main window's button that opens the window `name` and
+  // gives that window, or null (and a failure).
+  FakeView* Open(std::string_view name) {
+    const std::string_view button = ExpectedWindowNamed(name).openedBy;
     main_->Click(button);
     FakeView* view = desktop_.ViewOf(name);
     EXPECT_NE(view, nullptr) << button << " opened no " << name;
@@ -46,17 +47,16 @@ TEST_F(LifecycleTest, TheProgramStartsWithTheMainWindowAlone) {
 
 TEST_F(LifecycleTest, EachButtonOpensItsWindowOnceAndThenBringsItForward) {
   std::vector<std::string> open{"Kocalc"};
-  for (const ExpectedWindow& window : ExpectedWindows()) {
-    if (window.openedBy.empty()) continue;
-    SCOPED_TRACE(window.name);
-    FakeView* view = Open(window.openedBy, window.name);
+  for (const ExpectedWindow* window : OpenedWindows()) {
+    SCOPED_TRACE(window->name);
+    FakeView* view = Open(window->name);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(desktop_.Activations(window.name), 0);
-    open.emplace_back(window.name);
+    EXPECT_EQ(desktop_.Activations(window->name), 0);
+    open.emplace_back(window->name);
 
-    main_->Click(window.openedBy);
-    EXPECT_EQ(desktop_.ViewOf(window.name), view) << "a second instance";
-    EXPECT_EQ(desktop_.Activations(window.name), 1);
+    main_->Click(window->openedBy);
+    EXPECT_EQ(desktop_.ViewOf(window->name), view) << "a second instance";
+    EXPECT_EQ(desktop_.Activations(window->name), 1);
   }
   std::sort(open.begin(), open.end());
   EXPECT_EQ(desktop_.OpenNames(), open);
@@ -64,25 +64,25 @@ TEST_F(LifecycleTest, EachButtonOpensItsWindowOnceAndThenBringsItForward) {
 }
 
 TEST_F(LifecycleTest, AnOpenWindowKeepsItsTextsAndListWhenBroughtForward) {
-  FakeView* defense = Open("kocalcac", "koac");
+  FakeView* defense = Open("koac");
   ASSERT_NE(defense, nullptr);
   defense->Type("Text1", "50");
   defense->Click("Command1");
-  main_->Click("kocalcac");
+  main_->Click(ExpectedWindowNamed("koac").openedBy);
   EXPECT_EQ(defense->Text("Text1"), "50");
   EXPECT_EQ(defense->ListLines().size(), 2u);
 
-  FakeView* protection = Open("kocalcra", "kora");
+  FakeView* protection = Open("kora");
   ASSERT_NE(protection, nullptr);
   protection->Pick("Combo1", "세시투구");
-  main_->Click("kocalcra");  // no second load step: the lists hold each entry once
+  main_->Click(ExpectedWindowNamed("kora").openedBy);  // no second load step: the lists hold each entry once
   EXPECT_EQ(protection->Entries("Combo1").size(), 5u);
   protection->Click("Command1");
   EXPECT_EQ(protection->Messages(), std::vector<Message>{expected::kNoRightHand});
 }
 
 TEST_F(LifecycleTest, UnfinishedCalculatorsSayTheyAreUnderDevelopment) {
-  for (const char* button : {"kocalclv", "kocalctm", "kocalcps", "kocalcmd"}) {
+  for (std::string_view button : UnfinishedButtons()) {
     SCOPED_TRACE(button);
     for (int press = 0; press < 2; ++press) {
       main_->Click(button);
@@ -93,33 +93,23 @@ TEST_F(LifecycleTest, UnfinishedCalculatorsSayTheyAreUnderDevelopment) {
 }
 
 TEST_F(LifecycleTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
-  const struct {
-    const char* button;
-    const char* window;
-    const char* input;  // changed before closing
-    const char* closeButton;
-  } cases[] = {
-      {"kocalcac", "koac", "Text1", "Command2"}, {"kocalcti", "koti", "Text1", "Command2"},
-      {"kocalcmi", "komi", "Text1", "Command3"}, {"kocalcsg", "kosg", "Text1", "Command3"},
-      {"kocalccl", "kocl", "Text1", "Command3"}, {"kocalcex", "koex", "Text1", "Command2"},
-      {"kocalcra", "kora", "Combo1", "Command2"}, {"kocalcsu", "kosu", "Text1", "Command2"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.window);
-    FakeView* view = Open(c.button, c.window);
+  for (const ExpectedWindow* window : Calculators()) {
+    SCOPED_TRACE(window->name);
+    const std::string_view input = InputsOf(*window).front();  // changed before closing
+    FakeView* view = Open(window->name);
     ASSERT_NE(view, nullptr);
-    const std::string defaultText = view->Text(c.input);
-    view->Type(c.input, "1");
+    const std::string defaultText = view->Text(input);
+    view->Type(input, "1");
     view->Click("Command1");
-    view->Click(c.closeButton);
-    EXPECT_EQ(desktop_.ViewOf(c.window), nullptr);
+    view->Click(CloseButtonOf(*window));
+    EXPECT_EQ(desktop_.ViewOf(window->name), nullptr);
     // Destroyed once the press is done, not inside its own handler.
     EXPECT_EQ(desktop_.PendingDestruction(), 1u);
     desktop_.Settle();
 
-    FakeView* reopened = Open(c.button, c.window);
+    FakeView* reopened = Open(window->name);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->Text(c.input), defaultText);
+    EXPECT_EQ(reopened->Text(input), defaultText);
     EXPECT_TRUE(reopened->ListLines().empty());
     EXPECT_TRUE(reopened->Messages().empty());
   }
@@ -127,7 +117,7 @@ TEST_F(LifecycleTest, ClosingDestroysTheWindowAndReopeningStartsAfresh) {
 }
 
 TEST_F(LifecycleTest, ReopenedListsHoldTheirEntriesOnceWithNothingPicked) {
-  FakeView* enhancement = Open("kocalcsu", "kosu");
+  FakeView* enhancement = Open("kosu");
   ASSERT_NE(enhancement, nullptr);
   enhancement->Pick("Combo1", "장인");
   enhancement->Click("Command1");
@@ -135,7 +125,7 @@ TEST_F(LifecycleTest, ReopenedListsHoldTheirEntriesOnceWithNothingPicked) {
   enhancement->Click("Command2");
   desktop_.Settle();
 
-  enhancement = Open("kocalcsu", "kosu");
+  enhancement = Open("kosu");
   ASSERT_NE(enhancement, nullptr);
   EXPECT_EQ(enhancement->Entries("Combo1").size(), 10u);
   EXPECT_EQ(enhancement->Text("Combo1"), "선택");
@@ -144,9 +134,9 @@ TEST_F(LifecycleTest, ReopenedListsHoldTheirEntriesOnceWithNothingPicked) {
 }
 
 TEST_F(LifecycleTest, TheProgramEndsWhenItsLastWindowClosesWhicheverItIs) {
-  FakeView* defense = Open("kocalcac", "koac");
+  FakeView* defense = Open("koac");
   ASSERT_NE(defense, nullptr);
-  Open("intro", "kointro");
+  Open("kointro");
   main_->Close();  // the main window's close box
   EXPECT_EQ(desktop_.Quits(), 0);
   EXPECT_EQ(desktop_.OpenNames(), (std::vector<std::string>{"koac", "kointro"}));

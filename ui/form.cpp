@@ -3,7 +3,14 @@
 #include <algorithm>
 
 namespace kodelcalc {
-namespace {
+
+const Control* FindControl(const FormDescription& description,
+                           std::string_view name) {
+  for (const Control& control : description.controls) {
+    if (control.name == name) return &control;
+  }
+  return nullptr;
+}
 
 bool TakesFocus(const Control& control) {
   switch (control.kind) {
@@ -16,24 +23,17 @@ bool TakesFocus(const Control& control) {
   }
 }
 
-}  // namespace
-
-const Control* FindControl(const FormDescription& description,
-                           std::string_view name) {
+std::vector<const Control*> TabOrder(const FormDescription& description) {
+  std::vector<const Control*> order;
   for (const Control& control : description.controls) {
-    if (control.name == name) return &control;
+    if (TakesFocus(control)) order.push_back(&control);
   }
-  return nullptr;
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
+  return order;
 }
 
 std::vector<const Control*> CreationOrder(const FormDescription& description) {
-  std::vector<const Control*> focusable;
-  for (const Control& control : description.controls) {
-    if (TakesFocus(control)) focusable.push_back(&control);
-  }
-  std::stable_sort(focusable.begin(), focusable.end(),
-                   [](const Control* a, const Control* b) { return a->tab < b->tab; });
-
   std::vector<const Control*> order;
   auto place = [&order](const Control* control) {
     if (control != nullptr &&
@@ -41,7 +41,7 @@ std::vector<const Control*> CreationOrder(const FormDescription& description) {
       order.push_back(control);
     }
   };
-  for (const Control* control : focusable) {
+  for (const Control* control : TabOrder(description)) {
     if (!control->frame.empty()) {
       // A frame and all its option buttons together: one group, which the
       // keyboard enters at the selected button.
@@ -55,6 +55,10 @@ std::vector<const Control*> CreationOrder(const FormDescription& description) {
   }
   for (const Control& control : description.controls) place(&control);
   return order;
+}
+
+std::string LinkDescription(const Control& link) {
+  return "웹 페이지 열기: " + std::string(link.address);
 }
 
 std::string InitialText(const Control& control,

@@ -99,6 +99,19 @@ struct FormDescription {
 const Control* FindControl(const FormDescription& description,
                            std::string_view name);
 
+// Whether `control` takes the focus: any control with a tab index but a
+// label, a frame or a picture, which only show. Link labels take it.
+bool TakesFocus(const Control& control);
+
+// The controls that take the focus, in tab order (controls of equal tab
+// index in the table's order). The first takes the focus when the window
+// opens; Tab goes from each to the next and round. Of a frame's option
+// buttons, the keyboard stops only at the selected one, in the place of the
+// first of them.
+//   koac: Text1 Command1 Command2 List1 Text2
+//   koex: op(0) Text1 Text2 Text3 Command1 List1 Command2 op(1)
+std::vector<const Control*> TabOrder(const FormDescription& description);
+
 // The controls in the order the toolkits create them, which is also their
 // z-order: the controls that take the focus in tab order, each input just
 // after the label that names it (so screen readers find the label as the
@@ -108,6 +121,10 @@ const Control* FindControl(const FormDescription& description,
 //   koac: Label1 Text1 Command1 Command2 List1 Label2 Text2
 //   koex: Frame1 op(0) op(1) Label1 Text1 ... Command2
 std::vector<const Control*> CreationOrder(const FormDescription& description);
+
+// What screen readers hear as a link label's description: where it leads.
+//   "웹 페이지 열기: https://village.kodel.example/"
+std::string LinkDescription(const Control& link);
 
 // The text a control starts with. A text box's default text that is a
 // number is written with the user's decimal separator, so that it reads

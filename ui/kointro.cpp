@@ -64,8 +64,4 @@ void kointro::OpenWebAddress(std::string_view address) {
   View().ShowMessage(Message{"웹 페이지를 열 수 없습니다.", MessageKind::Information});
 }
 
-std::string LinkDescription(const Control& link) {
-  return "웹 페이지 열기: " + std::string(link.address);
-}
-
 }  // namespace kodelcalc

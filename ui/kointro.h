@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ui/form.h"
@@ -32,9 +31,5 @@ class kointro : public Form {
   // box, and the program carries on.
   void OpenWebAddress(std::string_view address);
 };
-
-// What screen readers hear as a link label's description: where it leads.
-//   "웹 페이지 열기: https://village.kodel.example/"
-std::string LinkDescription(const Control& link);
 
 }  // namespace kodelcalc

@@ -20,8 +20,9 @@ struct SystemServices {
   // The moment of a save, in the user's short date and long time forms.
   std::function<SaveMoment()> now;
 
-  // The folder of the result file; "." is the working folder as it is at
-  // each save.
+  // The folder of the result file: the toolkits give the working folder as
+  // the program found it at start, as an absolute path; "." is the working
+  // folder as it is at each save.
   std::filesystem::path resultFolder = ".";
 
   // Hands a web address to the user's default browser and returns at once;

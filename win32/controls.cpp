@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "ui/caption_wrap.h"
-#include "ui/result_copy.h"
 #include "win32/resources.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -279,32 +278,6 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
   return CallOwnProc(button, message, wParam, lParam);
 }
 
-LRESULT CALLBACK CopyingListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  switch (message) {
-    case WM_KEYDOWN:
-      if (control && wParam == 'C') {
-        const std::vector<std::string> lines = ListBoxLines(list);
-        const std::vector<int> rows = SelectedRows(list);
-        // With nothing selected, nothing is copied and the clipboard stays.
-        if (!rows.empty()) CopyToClipboard(list, CopiedLines(lines, rows, "\r\n"));
-        return 0;
-      }
-      if (control && wParam == 'A') {
-        SendMessageW(list, LB_SETSEL, TRUE, -1);
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      // Ctrl+C and Ctrl+A are no search for a line starting so.
-      if (wParam == 0x03 || wParam == 0x01) return 0;
-      break;
-    default:
-      break;
-  }
-  return CallOwnProc(list, message, wParam, lParam);
-}
-
 }  // namespace
 
 std::wstring WindowText(HWND window) {
@@ -313,29 +286,6 @@ std::wstring WindowText(HWND window) {
   const int copied = GetWindowTextW(window, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
   return text;
-}
-
-std::vector<std::string> ListBoxLines(HWND list) {
-  std::vector<std::string> lines;
-  const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
-    std::wstring line(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(line.data()));
-    line.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    lines.push_back(Narrow(line));
-  }
-  return lines;
-}
-
-std::vector<int> SelectedRows(HWND list) {
-  const auto count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
-  if (count <= 0) return {};
-  std::vector<int> rows(static_cast<std::size_t>(count));
-  const auto got = SendMessageW(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
-                                reinterpret_cast<LPARAM>(rows.data()));
-  rows.resize(static_cast<std::size_t>(got > 0 ? got : 0));
-  return rows;
 }
 
 bool CopyToClipboard(HWND owner, std::string_view text) {
@@ -356,8 +306,6 @@ bool CopyToClipboard(HWND owner, std::string_view text) {
   if (!placed) GlobalFree(memory);
   return placed;
 }
-
-void CopyOnKeys(HWND list) { Subclass(list, CopyingListProc); }
 
 void RegisterControlClasses(HINSTANCE instance) {
   WNDCLASSEXW link = {};

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kodelcalc {
 
@@ -48,17 +47,8 @@ class ThemedControls {
   bool active_ = false;
 };
 
-// Makes `list` (a list box with LBS_EXTENDEDSEL) copy its selected lines to
-// the clipboard on Ctrl+C and select every line on Ctrl+A; neither scrolls
-// it.
-void CopyOnKeys(HWND list);
-
 // The text of `window`.
 std::wstring WindowText(HWND window);
-
-// The lines of `list`, first to last, and the rows that are selected.
-std::vector<std::string> ListBoxLines(HWND list);
-std::vector<int> SelectedRows(HWND list);
 
 // Puts `text` (UTF-8) on the clipboard as Unicode text; false when the
 // clipboard could not be had.

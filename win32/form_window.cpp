@@ -1,17 +1,15 @@
 #include "win32/form_window.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/kointro.h"
-#include "ui/result_copy.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "win32/controls.h"
-#include "win32/wide_text.h"
+#include "win32/result_list.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -30,10 +28,6 @@ constexpr UINT kStayOnTopCommand = 0x0010;
 
 // How many entries an opened drop-down list shows before it scrolls.
 constexpr int kDroppedEntries = 12;
-
-// The picture's own size, in pixels at 96 dpi.
-constexpr int kPictureWidth = 197;
-constexpr int kPictureHeight = 287;
 
 int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(dpi)); }
 
@@ -155,7 +149,7 @@ void Win32FormWindow::FitClientArea(const POINT* at) {
 Win32FormWindow::~Win32FormWindow() {
   DestroyHandle();
   if (font_ != nullptr) DeleteObject(font_);
-  if (picture_ != nullptr) DeleteObject(picture_);
+  for (const auto& [control, picture] : pictures_) DeleteObject(picture);
 }
 
 void Win32FormWindow::DestroyHandle() {
@@ -186,12 +180,9 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       style |= BS_PUSHBUTTON | WS_TABSTOP;
       break;
     case ControlKind::ListBox:
-      windowClass = L"LISTBOX";
-      // Lines are selected as in any list: click, Shift and Ctrl with a
-      // click or the arrows.
-      style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL | WS_HSCROLL |
-               WS_TABSTOP;
-      exStyle = WS_EX_CLIENTEDGE;
+      windowClass = Win32ResultList::kWindowClass;
+      style |= Win32ResultList::kStyle;
+      exStyle = Win32ResultList::kExStyle;
       break;
     case ControlKind::ComboBox:
       windowClass = L"COMBOBOX";
@@ -227,7 +218,7 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       WrapCaption(child);
       break;
     case ControlKind::ListBox:
-      CopyOnKeys(child);
+      Win32ResultList::Attach(child);
       break;
     case ControlKind::ComboBox:
       SetWindowTextW(child, text.c_str());
@@ -236,8 +227,11 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       if ((style & WS_TABSTOP) != 0) SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
       break;
     case ControlKind::Picture:
-      picture_ = static_cast<HBITMAP>(
-          LoadImageW(instance_, L"KOINTRO_PICTURE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+      // The bitmap resource its text names.
+      if (auto* picture = static_cast<HBITMAP>(LoadImageW(
+              instance_, Widen(control.text).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
+        pictures_.emplace(&control, picture);
+      }
       break;
     default:
       break;
@@ -293,28 +287,11 @@ void Win32FormWindow::Layout(UINT dpi) {
     }
     SetWindowPos(child.handle, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
                  height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (child.control->kind == ControlKind::ListBox) UpdateListExtent(child.handle);
   }
   if (font_ != nullptr) DeleteObject(font_);
   font_ = font;
   dpi_ = dpi;
   InvalidateRect(window_, nullptr, TRUE);
-}
-
-void Win32FormWindow::UpdateListExtent(HWND list) const {
-  // The horizontal scroll bar reaches the end of the longest line.
-  HDC dc = GetDC(list);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  LONG widest = 0;
-  for (const std::string& text : ListBoxLines(list)) {
-    const std::wstring line = Widen(text);
-    SIZE size = {};
-    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-    widest = std::max(widest, size.cx);
-  }
-  SelectObject(dc, old);
-  ReleaseDC(list, dc);
-  SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
 }
 
 void Win32FormWindow::Place() {
@@ -355,14 +332,9 @@ void Win32FormWindow::Place() {
 }
 
 void Win32FormWindow::FocusFirstTabStop() {
-  const Control* first = nullptr;
-  for (const Control& control : form_.Description().controls) {
-    const bool takesFocus = control.kind != ControlKind::Label &&
-                            control.kind != ControlKind::Frame &&
-                            control.kind != ControlKind::Picture && control.tab != kNoTab;
-    if (takesFocus && (first == nullptr || control.tab < first->tab)) first = &control;
-  }
-  if (first == nullptr) return;
+  const std::vector<const Control*> order = TabOrder(form_.Description());
+  if (order.empty()) return;
+  const Control* first = order.front();
   HWND target = ControlHandle(first->name);
   if (first->kind == ControlKind::OptionButton) {
     // The frame's selected option button.
@@ -432,18 +404,15 @@ void Win32FormWindow::AddEntries(std::string_view control,
 void Win32FormWindow::AppendLines(std::string_view control,
                                   std::span<const std::string> lines) {
   const ChildWindow* child = ChildNamed(control);
-  if (child == nullptr) return;
-  // An unsorted list box adds at its end and does not scroll to the line.
-  for (const std::string& line : lines) {
-    const std::wstring text = Widen(line);
-    SendMessageW(child->handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  if (Win32ResultList* list = Win32ResultList::Of(child != nullptr ? child->handle : nullptr)) {
+    list->AppendLines(lines);
   }
-  UpdateListExtent(child->handle);
 }
 
 std::vector<std::string> Win32FormWindow::Lines(std::string_view control) const {
   const ChildWindow* child = ChildNamed(control);
-  return child != nullptr ? ListBoxLines(child->handle) : std::vector<std::string>();
+  const Win32ResultList* list = Win32ResultList::Of(child != nullptr ? child->handle : nullptr);
+  return list != nullptr ? list->Lines() : std::vector<std::string>();
 }
 
 void Win32FormWindow::ShowMessage(const Message& message) {
@@ -520,56 +489,26 @@ void Win32FormWindow::OnCommand(int id, WORD code, HWND) {
   }
 }
 
-void Win32FormWindow::ShowListMenu(HWND list, LPARAM at) {
-  POINT where{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-  if (at == -1) {
-    // From the keyboard: below the current line, or at the list's corner.
-    RECT line{0, 0, 0, 0};
-    const auto current = SendMessageW(list, LB_GETCARETINDEX, 0, 0);
-    if (current >= 0) {
-      SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(current),
-                   reinterpret_cast<LPARAM>(&line));
-    }
-    where = POINT{line.left, line.bottom};
-    ClientToScreen(list, &where);
-  }
-  const std::vector<int> selected = SelectedRows(list);
-  HMENU menu = CreatePopupMenu();
-  UINT id = 1;
-  for (const ListMenuItem& item : kResultListMenu) {
-    const bool greyed = item.command == ListCommand::Copy && selected.empty();
-    AppendMenuW(menu, MF_STRING | (greyed ? MF_GRAYED : 0U), id++, Widen(item.caption).c_str());
-  }
-  const auto chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, where.x, where.y,
-      0, window_, nullptr));
-  DestroyMenu(menu);
-  if (chosen == 0 || chosen > std::size(kResultListMenu)) return;
-  const std::vector<std::string> lines = ListBoxLines(list);
-  std::vector<int> rows = selected;
-  if (kResultListMenu[chosen - 1].command == ListCommand::CopyAll) {
-    rows.clear();
-    for (int row = 0; row < static_cast<int>(lines.size()); ++row) rows.push_back(row);
-  }
-  CopyToClipboard(window_, CopiedLines(lines, rows, "\r\n"));
-}
-
-void Win32FormWindow::DrawPicture(const DRAWITEMSTRUCT& item) const {
+void Win32FormWindow::DrawPicture(const Control& control, const DRAWITEMSTRUCT& item) const {
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  if (picture_ == nullptr) return;
+  const auto found = pictures_.find(&control);
+  if (found == pictures_.end()) return;
+  HBITMAP picture = found->second;
+  BITMAP size = {};
+  GetObjectW(picture, sizeof size, &size);
   HDC source = CreateCompatibleDC(item.hDC);
-  const HGDIOBJ old = SelectObject(source, picture_);
-  // Shown from its top-left corner, at the window's scale; the box cuts
-  // off what does not fit.
-  const int width = MulDiv(kPictureWidth, static_cast<int>(dpi_), 96);
-  const int height = MulDiv(kPictureHeight, static_cast<int>(dpi_), 96);
+  const HGDIOBJ old = SelectObject(source, picture);
+  // Shown from its top-left corner at its own size, scaled with the
+  // window's dots per inch; the box cuts off what does not fit.
+  const int width = MulDiv(size.bmWidth, static_cast<int>(dpi_), 96);
+  const int height = MulDiv(size.bmHeight, static_cast<int>(dpi_), 96);
   if (dpi_ == 96) {
     BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0, SRCCOPY);
   } else {
     SetStretchBltMode(item.hDC, HALFTONE);
     SetBrushOrgEx(item.hDC, 0, 0, nullptr);
     StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0,
-               kPictureWidth, kPictureHeight, SRCCOPY);
+               size.bmWidth, size.bmHeight, SRCCOPY);
   }
   SelectObject(source, old);
   DeleteDC(source);
@@ -625,16 +564,6 @@ LRESULT Win32FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
       FitClientArea(&at);
       return 0;
     }
-    case WM_CONTEXTMENU: {
-      const auto from = reinterpret_cast<HWND>(wParam);
-      for (const ChildWindow& child : children_) {
-        if (child.handle == from && child.control->kind == ControlKind::ListBox) {
-          ShowListMenu(from, lParam);
-          return 0;
-        }
-      }
-      break;
-    }
     case WM_PRINTCLIENT: {
       // Themed controls draw their parent's background behind them.
       RECT client;
@@ -653,7 +582,7 @@ LRESULT Win32FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       const ChildWindow* child = ChildWithId(static_cast<int>(item->CtlID));
       if (child != nullptr && child->control->kind == ControlKind::Picture) {
-        DrawPicture(*item);
+        DrawPicture(*child->control, *item);
         return TRUE;
       }
       break;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,18 +85,14 @@ class Win32FormWindow : public FormView {
   const ChildWindow* ChildWithId(int id) const;
   // The control that has the focus, or null.
   const ChildWindow* FocusedChild() const;
-  // The result list's context menu "복사" (greyed while nothing is selected)
-  // and "모두 복사", at the mouse or, from the keyboard (the menu key,
-  // Shift+F10; `at` is -1), at the list's current line.
-  void ShowListMenu(HWND list, LPARAM at);
   void OnCommand(int id, WORD code, HWND from);
   void Pick(const ChildWindow& combo);
   void UpdateOptionTabStops(const Control& frame);
-  void DrawPicture(const DRAWITEMSTRUCT& item) const;
+  // A picture box: its bitmap at the bitmap's own size, scaled with dpi_.
+  void DrawPicture(const Control& control, const DRAWITEMSTRUCT& item) const;
   // The system menu's "항상 위에 표시": keeps the window above all others, or
   // no longer, and shows the item's check.
   void ToggleStayOnTop();
-  void UpdateListExtent(HWND list) const;
 
   Form& form_;
   HINSTANCE instance_;
@@ -103,7 +100,7 @@ class Win32FormWindow : public FormView {
   HWND window_ = nullptr;
   UINT dpi_ = 96;
   HFONT font_ = nullptr;
-  HBITMAP picture_ = nullptr;
+  std::map<const Control*, HBITMAP> pictures_;  // each picture box's bitmap
   HWND savedFocus_ = nullptr;
   std::vector<ChildWindow> children_;
 };

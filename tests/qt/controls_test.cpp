@@ -18,13 +18,14 @@
 #include <string>
 #include <tuple>
 
+#include "expected_layouts.h"
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "qt/message_box.h"
+#include "qt/text.h"
 #include "report/code_page_949.h"
-#include "qt/qt_text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -36,7 +37,7 @@ QString TextOf(const Message& message) { return FromUtf8(message.text); }
 // Opens the durability protection window, whose three lists take picks.
 class ProtectionWindowTest : public WindowFromMainTest {
  protected:
-  ProtectionWindowTest() : WindowFromMainTest("kocalcra", "kora") {}
+  ProtectionWindowTest() : WindowFromMainTest("kora") {}
 
   QComboBox* Combo(const char* name) { return Find<QComboBox>(*window_, name); }
 
@@ -173,7 +174,7 @@ TEST_F(ProtectionWindowTest, TypingOverAPickKeepsThePick) {
 // Opens the enhancement window, whose level list takes picks.
 class EnhancementWindowTest : public WindowFromMainTest {
  protected:
-  EnhancementWindowTest() : WindowFromMainTest("kocalcsu", "kosu") {}
+  EnhancementWindowTest() : WindowFromMainTest("kosu") {}
 };
 
 TEST_F(EnhancementWindowTest, TypedLevelNamesAreNoChoiceAndKeysPick) {
@@ -202,7 +203,7 @@ TEST_F(EnhancementWindowTest, TypedLevelNamesAreNoChoiceAndKeysPick) {
 // Opens the cash window, whose option buttons give the direction.
 class CashWindowTest : public WindowFromMainTest {
  protected:
-  CashWindowTest() : WindowFromMainTest("kocalcex", "koex") {}
+  CashWindowTest() : WindowFromMainTest("koex") {}
 
   QRadioButton* Option(const char* name) { return Find<QRadioButton>(*window_, name); }
 };
@@ -230,7 +231,7 @@ TEST_F(CashWindowTest, OptionButtonsSitInTheirFrameAndArrowsMoveTheSelection) {
 // Opens the defense window: its list, its message boxes, its close box.
 class DefenseWindowTest : public WindowFromMainTest {
  protected:
-  DefenseWindowTest() : WindowFromMainTest("kocalcac", "koac") {}
+  DefenseWindowTest() : WindowFromMainTest("koac") {}
 };
 
 TEST_F(DefenseWindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
@@ -276,7 +277,7 @@ TEST_F(DefenseWindowTest, TheCloseBoxAndTheCloseButtonBothDestroyTheWindow) {
   EXPECT_TRUE(window_.isNull());
   EXPECT_EQ(CountOpen("koac"), 0);
 
-  window_ = OpenFrom(*main_, "kocalcac", "koac");
+  window_ = OpenFrom(*main_, "koac");
   ASSERT_NE(window_, nullptr);
   EXPECT_EQ(Find<QLineEdit>(*window_, "Text1")->text(), "-95");
   EXPECT_TRUE(ListLines(*window_).isEmpty());
@@ -300,7 +301,7 @@ TEST_F(DefenseWindowTest, TheProgramEndsOnlyWhenTheLastWindowCloses) {
 // Opens the 천명 experience window, whose results can be saved.
 class HeavenWindowTest : public WindowFromMainTest {
  protected:
-  HeavenWindowTest() : WindowFromMainTest("kocalcmi", "komi") {}
+  HeavenWindowTest() : WindowFromMainTest("komi") {}
 };
 
 TEST_F(HeavenWindowTest, SavingWritesTheResultFileAndSaysSo) {
@@ -315,10 +316,10 @@ TEST_F(HeavenWindowTest, SavingWritesTheResultFileAndSaysSo) {
 }
 
 TEST_F(MainWindowTest, UnfinishedCalculatorsSayTheyAreUnderDevelopment) {
-  for (const char* name : {"kocalclv", "kocalctm", "kocalcps", "kocalcmd"}) {
-    SCOPED_TRACE(name);
+  for (std::string_view button : UnfinishedButtons()) {
+    SCOPED_TRACE(button);
     const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
-    const ShownMessage shown = OnlyMessage([&] { Click(*main_, name); });
+    const ShownMessage shown = OnlyMessage([&] { Click(*main_, std::string(button).c_str()); });
     EXPECT_EQ(shown.text, TextOf(expected::kUnderDevelopment));
     EXPECT_EQ(shown.icon, QMessageBox::Information);
     EXPECT_EQ(shown.title, FromUtf8(expected::kMessageTitle));

@@ -11,60 +11,72 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "expected_layouts.h"
 #include "expected_messages.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
 
 using namespace kodelcalc::testing;
 
-struct Calculator {
-  const char* button;  // on the main window
-  const char* window;
-  std::vector<const char*> textBoxes;
+// What a press in `window` showed: the lines it added to List1 and the
+// texts of the message boxes it raised, which are answered.
+struct Shown {
+  QStringList lines;
+  QStringList messages;
+  friend bool operator==(const Shown&, const Shown&) = default;
 };
 
-// The calculators whose default press is accepted.
-const Calculator kCalculators[] = {
-    {"kocalcac", "koac", {"Text1", "Text2"}},
-    {"kocalcti", "koti", {"Text1", "Text2"}},
-    {"kocalcmi", "komi", {"Text1", "Text2"}},
-    {"kocalcsg", "kosg", {"Text1", "Text2", "Text3", "Text4"}},
-    {"kocalccl", "kocl", {"Text1", "Text2", "Text3"}},
-    {"kocalcex", "koex", {"Text1", "Text2", "Text3"}},
-};
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << shown.lines.join(QStringLiteral(" / ")).toStdString() << " and messages "
+       << shown.messages.join(QStringLiteral(" / ")).toStdString();
+}
+
+Shown ShownBy(QWidget& window, const std::function<void()>& press) {
+  const qsizetype before = ListLines(window).size();
+  Shown shown;
+  for (const ShownMessage& message : AnswerMessages(press)) shown.messages << message.text;
+  shown.lines = ListLines(window).mid(before);
+  return shown;
+}
 
 // Presses `key` in `control` and gives the lines it added to List1; fails
 // when it raised a message box.
 QStringList LinesAddedBy(QWidget& window, QWidget* control, Qt::Key key,
                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const qsizetype before = ListLines(window).size();
-  const std::vector<ShownMessage> shown = AnswerMessages([&] { PressKey(control, key, modifiers); });
-  EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
-  return ListLines(window).mid(before);
+  const Shown shown = ShownBy(window, [&] { PressKey(control, key, modifiers); });
+  EXPECT_TRUE(shown.messages.isEmpty()) << shown.messages.join(u'\n').toStdString();
+  return shown.lines;
 }
 
-TEST_F(MainWindowTest, EnterInAnyTextBoxComputesOncePerPress) {
-  for (const Calculator& calculator : kCalculators) {
-    SCOPED_TRACE(calculator.window);
-    QWidget* window = OpenFrom(*main_, calculator.button, calculator.window);
+TEST_F(MainWindowTest, EnterInAnyInputDoesWhatAClickOnComputeDoesOncePerPress) {
+  for (const ExpectedWindow* expected : Calculators()) {
+    SCOPED_TRACE(expected->name);
+    QWidget* window = OpenFrom(*main_, expected->name);
     ASSERT_NE(window, nullptr);
-    Click(*window, "Command1");
-    const QStringList once = ListLines(*window);
-    ASSERT_FALSE(once.isEmpty());
-    for (const char* name : calculator.textBoxes) {
+    // As the window opens: accepted, or refused where it has lists.
+    const Shown once = ShownBy(*window, [&] { Click(*window, "Command1"); });
+    ASSERT_NE(once.lines.isEmpty(), once.messages.isEmpty()) << ::testing::PrintToString(once);
+    for (std::string_view name : InputsOf(*expected)) {
       SCOPED_TRACE(name);
-      auto* box = Find<QLineEdit>(*window, name);
-      ASSERT_NE(box, nullptr);
-      box->setFocus();
-      EXPECT_EQ(LinesAddedBy(*window, box, Qt::Key_Return), once);
-      EXPECT_EQ(LinesAddedBy(*window, box, Qt::Key_Enter, Qt::KeypadModifier), once);
+      auto* input = Find<QWidget>(*window, std::string(name).c_str());
+      ASSERT_NE(input, nullptr);
+      for (const auto& [key, modifiers] :
+           {std::pair{Qt::Key_Return, Qt::KeyboardModifiers(Qt::NoModifier)},
+            std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        Reactivate(*window);
+        input->setFocus();
+        EXPECT_EQ(ShownBy(*window, [&] { PressKey(input, key, modifiers); }), once);
+      }
     }
     window->close();
     Settle();
@@ -73,11 +85,9 @@ TEST_F(MainWindowTest, EnterInAnyTextBoxComputesOncePerPress) {
 
 TEST_F(MainWindowTest, NoButtonIsADefaultButtonAndEnterOnOneDoesNothing) {
   std::vector<QWidget*> windows{main_.data()};
-  for (const Calculator& calculator : kCalculators) {
-    windows.push_back(OpenFrom(*main_, calculator.button, calculator.window));
+  for (const ExpectedWindow* expected : OpenedWindows()) {
+    windows.push_back(OpenFrom(*main_, expected->name));
   }
-  windows.push_back(OpenFrom(*main_, "kocalcra", "kora"));
-  windows.push_back(OpenFrom(*main_, "kocalcsu", "kosu"));
   for (QWidget* window : windows) {
     ASSERT_NE(window, nullptr);
     SCOPED_TRACE(window->objectName().toStdString());
@@ -88,12 +98,17 @@ TEST_F(MainWindowTest, NoButtonIsADefaultButtonAndEnterOnOneDoesNothing) {
     }
   }
 
-  // Enter on a focused button, or in the list, changes nothing.
-  const int open = static_cast<int>(QApplication::topLevelWidgets().size());
-  auto* opener = Find<QPushButton>(*main_, "kocalclv");  // would show a message
-  opener->setFocus();
-  EXPECT_TRUE(AnswerMessages([&] { PressKey(opener, Qt::Key_Return); }).empty());
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), open);
+  // Enter on a focused button, or in the list, changes nothing: no window
+  // opens, no message shows.
+  const qsizetype open = QApplication::topLevelWidgets().size();
+  for (std::string_view name : MainWindowButtons()) {
+    SCOPED_TRACE(name);
+    auto* button = Find<QPushButton>(*main_, std::string(name).c_str());
+    Reactivate(*main_);
+    button->setFocus();
+    EXPECT_TRUE(AnswerMessages([&] { PressKey(button, Qt::Key_Return); }).empty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), open);
+  }
   QWidget* defense = OpenTopLevel("koac");
   for (const char* name : {"Command1", "Command2", "List1"}) {
     SCOPED_TRACE(name);
@@ -108,7 +123,7 @@ TEST_F(MainWindowTest, NoButtonIsADefaultButtonAndEnterOnOneDoesNothing) {
 // Opens the defense window, whose first text box refuses "abc".
 class DefenseEnterTest : public WindowFromMainTest {
  protected:
-  DefenseEnterTest() : WindowFromMainTest("kocalcac", "koac") {}
+  DefenseEnterTest() : WindowFromMainTest("koac") {}
 };
 
 TEST_F(DefenseEnterTest, EnterThatClosesARefusalsBoxComputesNothingAgain) {
@@ -132,7 +147,7 @@ TEST_F(DefenseEnterTest, EnterThatClosesARefusalsBoxComputesNothingAgain) {
 // Opens the durability protection window, whose lists take picks.
 class ProtectionEnterTest : public WindowFromMainTest {
  protected:
-  ProtectionEnterTest() : WindowFromMainTest("kocalcra", "kora") {}
+  ProtectionEnterTest() : WindowFromMainTest("kora") {}
 
   QComboBox* Combo(const char* name) { return Find<QComboBox>(*window_, name); }
 };
@@ -180,7 +195,7 @@ TEST_F(ProtectionEnterTest, EnterOnAClosedListComputesAndWithTheListOpenPicks) {
 // Opens the enhancement window: a text box and a list.
 class EnhancementEnterTest : public WindowFromMainTest {
  protected:
-  EnhancementEnterTest() : WindowFromMainTest("kocalcsu", "kosu") {}
+  EnhancementEnterTest() : WindowFromMainTest("kosu") {}
 };
 
 TEST_F(EnhancementEnterTest, EnterInTheTalentOrTheClosedLevelListComputes) {

@@ -20,10 +20,10 @@
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "qt/message_box.h"
-#include "qt/qt_text.h"
-#include "qt/qt_window_system.h"
+#include "qt/system_services.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -43,7 +43,7 @@ void ClickLabel(const QWidget& window, const char* name) {
 
 class AboutWindowTest : public WindowFromMainTest {
  protected:
-  AboutWindowTest() : WindowFromMainTest("intro", "kointro") {}
+  AboutWindowTest() : WindowFromMainTest("kointro") {}
 
   Addresses& Opened() { return program_->fixed.opened; }
 };

@@ -15,10 +15,10 @@
 #include <cstdlib>
 
 #include "expected_layouts.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "qt/wrapping_button.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -32,8 +32,7 @@ class LayoutTest : public MainWindowTest {
   // The window `expected` describes, opened as a user opens it.
   QWidget* OpenWindow(const ExpectedWindow& expected) {
     if (expected.openedBy.empty()) return main_;
-    return OpenFrom(*main_, std::string(expected.openedBy).c_str(),
-                    std::string(expected.name).c_str());
+    return OpenFrom(*main_, expected.name);
   }
 };
 

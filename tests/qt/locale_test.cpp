@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QTimeZone>
 
-#include "qt/qt_text.h"
-#include "qt/qt_window_system.h"
+#include "qt/system_services.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -80,13 +80,13 @@ class LocaleDefaultsTest : public MainWindowTest {
   Defaults Open(const NumberSeparators& separators) {
     program_->fixed.separators = separators;
     Defaults shown;
-    QWidget* cash = OpenFrom(*main_, "kocalcex", "koex");
+    QWidget* cash = OpenFrom(*main_, "koex");
     if (cash == nullptr) return shown;
     shown.ratio2 = Find<QLineEdit>(*cash, "Text3")->text();
     EXPECT_TRUE(AnswerMessages([&] { Click(*cash, "Command1"); }).empty());
     shown.cashLine = ListLines(*cash);
     cash->close();
-    QWidget* siege = OpenFrom(*main_, "kocalcsg", "kosg");
+    QWidget* siege = OpenFrom(*main_, "kosg");
     if (siege == nullptr) return shown;
     shown.interval = Find<QLineEdit>(*siege, "Text3")->text();
     EXPECT_TRUE(AnswerMessages([&] { Click(*siege, "Command1"); }).empty());

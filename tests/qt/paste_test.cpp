@@ -17,12 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_text.h"
-#include "report/code_page_949.h"
+#include "expected_layouts.h"
 #include "expected_messages.h"
 #include "expected_results.h"
+#include "qt/text.h"
+#include "report/code_page_949.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -32,23 +33,6 @@ using namespace kodelcalc::testing;
 // Time a press may take, pasted text and all, under the sanitizers too.
 constexpr qint64 kPressBoundMs = 3000;
 constexpr qsizetype kMillion = 1000000;
-
-struct Calculator {
-  const char* button;  // on the main window
-  const char* window;
-  std::vector<const char*> boxes;  // text boxes and editable lists
-};
-
-const Calculator kCalculators[] = {
-    {"kocalcac", "koac", {"Text1", "Text2"}},
-    {"kocalcti", "koti", {"Text1", "Text2"}},
-    {"kocalcmi", "komi", {"Text1", "Text2"}},
-    {"kocalcsg", "kosg", {"Text1", "Text2", "Text3", "Text4"}},
-    {"kocalccl", "kocl", {"Text1", "Text2", "Text3"}},
-    {"kocalcex", "koex", {"Text1", "Text2", "Text3"}},
-    {"kocalcsu", "kosu", {"Text1", "Combo1"}},
-    {"kocalcra", "kora", {"Combo1", "Combo2", "Combo3"}},
-};
 
 struct Pasted {
   const char* what;
@@ -79,13 +63,14 @@ class PasteTest : public MainWindowTest {
 };
 
 TEST_F(PasteTest, AMillionCharactersInAnyBoxGetAnAnswerAtOnce) {
-  for (const Calculator& calculator : kCalculators) {
-    for (const char* boxName : calculator.boxes) {
+  for (const ExpectedWindow* calculator : Calculators()) {
+    for (std::string_view boxName : InputsOf(*calculator)) {
       for (const Pasted& pasted : PastedTexts()) {
-        SCOPED_TRACE(std::string(calculator.window) + " " + boxName + ": " + pasted.what);
-        QPointer<QWidget> window = OpenFrom(*main_, calculator.button, calculator.window);
+        SCOPED_TRACE(std::string(calculator->name) + " " + std::string(boxName) + ": " +
+                     pasted.what);
+        QPointer<QWidget> window = OpenFrom(*main_, calculator->name);
         ASSERT_NE(window, nullptr);
-        QLineEdit* box = TextFieldOf(*window, boxName);
+        QLineEdit* box = TextFieldOf(*window, std::string(boxName).c_str());
         ASSERT_NE(box, nullptr);
 
         QApplication::clipboard()->setText(pasted.text);
@@ -125,7 +110,7 @@ void Paste(QLineEdit* box, const QString& text) {
 const QChar kNul(0);
 
 TEST_F(PasteTest, APasteKeepsWhatComesBeforeItsFirstLineBreakAndNoNul) {
-  QPointer<QWidget> window = OpenFrom(*main_, "kocalcmi", "komi");
+  QPointer<QWidget> window = OpenFrom(*main_, "komi");
   ASSERT_NE(window, nullptr);
   QLineEdit* box = Find<QLineEdit>(*window, "Text1");
   const struct {
@@ -160,7 +145,7 @@ TEST_F(PasteTest, APasteKeepsWhatComesBeforeItsFirstLineBreakAndNoNul) {
 }
 
 TEST_F(PasteTest, ADropDownListsTextFieldIsSingleLineToo) {
-  QPointer<QWidget> window = OpenFrom(*main_, "kocalcra", "kora");
+  QPointer<QWidget> window = OpenFrom(*main_, "kora");
   ASSERT_NE(window, nullptr);
   auto* list = Find<QComboBox>(*window, "Combo1");
   list->setFocus();
@@ -171,7 +156,7 @@ TEST_F(PasteTest, ADropDownListsTextFieldIsSingleLineToo) {
 }
 
 TEST_F(PasteTest, PastedBreaksAndNulsNeverReachTheResultFile) {
-  QPointer<QWidget> window = OpenFrom(*main_, "kocalcmi", "komi");
+  QPointer<QWidget> window = OpenFrom(*main_, "komi");
   ASSERT_NE(window, nullptr);
   QLineEdit* hp = Find<QLineEdit>(*window, "Text1");
   QLineEdit* mp = Find<QLineEdit>(*window, "Text2");

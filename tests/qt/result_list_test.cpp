@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "qt/form_window.h"
-#include "qt/qt_text.h"
+#include "qt/text.h"
 #include "test_printers.h"
-#include "widget_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -98,7 +98,7 @@ const QString kCopyAll = QStringLiteral("모두 복사(&A)");
 
 class ResultListTest : public WindowFromMainTest {
  protected:
-  ResultListTest() : WindowFromMainTest("kocalcac", "koac") {}
+  ResultListTest() : WindowFromMainTest("koac") {}
 
   void SetUp() override {
     WindowFromMainTest::SetUp();
@@ -357,7 +357,7 @@ TEST_F(ResultListTest, TheMenuKeyAndShiftF10OpenTheMenuBelowTheCurrentLine) {
 // Appended lines of different lengths, the longest neither first nor last:
 // scrolled to the right end, the list shows the whole longest line.
 TEST_F(ResultListTest, TheHorizontalScrollBarReachesTheEndOfTheLongestLine) {
-  auto* view = qobject_cast<FormWindow*>(window_.data());
+  auto* view = qobject_cast<QtFormWindow*>(window_.data());
   ASSERT_NE(view, nullptr);
   const std::string longest =
       "총 경험치(휴경 적용시) : 171.180억 (378.540억) 총 경험치(휴경 적용시) : 171.180억";

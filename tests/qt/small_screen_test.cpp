@@ -11,7 +11,8 @@
 #include <QTest>
 #include <string>
 
-#include "widget_support.h"
+#include "expected_layouts.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -62,12 +63,9 @@ TEST_F(SmallScreen, TheMainWindowLiesInsideMovedJustEnough) {
 }
 
 TEST_F(SmallScreen, EveryCalculatorAndTheAboutWindowLieInside) {
-  for (const auto& [button, name] :
-       {std::pair{"kocalcac", "koac"}, {"kocalcmi", "komi"}, {"kocalcsg", "kosg"},
-        {"kocalcex", "koex"}, {"kocalccl", "kocl"}, {"kocalcti", "koti"},
-        {"kocalcra", "kora"}, {"kocalcsu", "kosu"}, {"intro", "kointro"}}) {
-    SCOPED_TRACE(name);
-    QWidget* window = OpenFrom(*main_, button, name);
+  for (const ExpectedWindow* expected : OpenedWindows()) {
+    SCOPED_TRACE(expected->name);
+    QWidget* window = OpenFrom(*main_, expected->name);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(AreaOf(*window).contains(window->frameGeometry()))
         << Describe(window->frameGeometry()) << " in " << Describe(AreaOf(*window));

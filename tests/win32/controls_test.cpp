@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "expected_layouts.h"
 #include "expected_messages.h"
 #include "expected_results.h"
 #include "report/code_page_949.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "test_program.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -23,9 +24,7 @@ using Lines = std::vector<std::string>;
 
 class WindowTest : public ::testing::Test {
  protected:
-  Win32FormWindow* Open(const char* button, const char* name) {
-    return OpenFromMain(program_, button, name);
-  }
+  Win32FormWindow* Open(std::string_view name) { return OpenFromMain(program_, name); }
 
   HWND Control(const char* window, const char* control) {
     return program_.Control(window, control);
@@ -77,7 +76,7 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, TypedTextAndClicksGiveTheWindowsLines) {
-  ASSERT_NE(Open("kocalcti", "koti"), nullptr);
+  ASSERT_NE(Open("koti"), nullptr);
   TypeOver(program_, Control("koti", "Text2"), "40");
   EXPECT_EQ(PressAccepted("koti"),
             (Lines{"4.5초당 체력회복량 : 6999(.00%)", "풀체까지 걸리는 시간 : 639초"}));
@@ -85,7 +84,7 @@ TEST_F(WindowTest, TypedTextAndClicksGiveTheWindowsLines) {
   TypeOver(program_, Control("koti", "Text2"), "1");
   EXPECT_EQ(PressRefused("koti"), expected::kNoRecovery.text);
 
-  ASSERT_NE(Open("kocalcsg", "kosg"), nullptr);
+  ASSERT_NE(Open("kosg"), nullptr);
   TypeOver(program_, Control("kosg", "Text3"), "7");
   TypeOver(program_, Control("kosg", "Text4"), "1");
   EXPECT_EQ(PressAccepted("kosg"), (Lines{"7초당 1회 발사 기준 획득 경험치",
@@ -95,13 +94,13 @@ TEST_F(WindowTest, TypedTextAndClicksGiveTheWindowsLines) {
   TypeOver(program_, Control("kosg", "Text1"), "순수");
   EXPECT_EQ(PressRefused("kosg"), expected::kPureHpNotNumber.text);
 
-  ASSERT_NE(Open("kocalccl", "kocl"), nullptr);
+  ASSERT_NE(Open("kocl"), nullptr);
   EXPECT_EQ(PressAccepted("kocl"), (Lines{"환산된 경험치 :67,500,000,000.000",
                                           "15번의 풀경 및 3,075,490,544의 잔여 경험치"}));
 }
 
 TEST_F(WindowTest, AMessageBoxHasItsWindowTheTitleTheIconOfItsKindAndOneButton) {
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   TypeOver(program_, Control("koac", "Text1"), "300");
   TypeOver(program_, Control("koac", "Text2"), "abc");
   ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); });
@@ -119,9 +118,13 @@ TEST_F(WindowTest, AMessageBoxHasItsWindowTheTitleTheIconOfItsKindAndOneButton) 
   EXPECT_FALSE(box.unknownIcon);
   EXPECT_TRUE(ListLines(Control("koac", "List1")).empty());
 
-  box = OnlyBox(program_, [&] { ClickOn(program_, program_.Control("Kocalc", "kocalclv")); });
-  EXPECT_EQ(box.text, expected::kUnderDevelopment.text);
-  EXPECT_EQ(box.owner, program_.Window("Kocalc")->Handle());
+  // The box of a button whose calculator is still under development.
+  if (const std::vector<std::string_view> unfinished = UnfinishedButtons(); !unfinished.empty()) {
+    box = OnlyBox(program_,
+                  [&] { ClickOn(program_, program_.Control("Kocalc", unfinished.front())); });
+    EXPECT_EQ(box.text, expected::kUnderDevelopment.text);
+    EXPECT_EQ(box.owner, program_.Window("Kocalc")->Handle());
+  }
 }
 
 // What the system's theme draws comes from Common Controls 6: the text
@@ -131,12 +134,12 @@ TEST_F(WindowTest, AMessageBoxHasItsWindowTheTitleTheIconOfItsKindAndOneButton) 
 // loading Common Controls.
 TEST_F(WindowTest, WhatTheThemeDrawsIsCommonControls6AndTheMainWindowDoesWithout) {
   EXPECT_FALSE(IsCommonControl6(Control("Kocalc", "kocalcac")));
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   EXPECT_TRUE(IsCommonControl6(Control("koac", "Text1")));
   EXPECT_TRUE(IsCommonControl6(Control("koac", "Command1")));
-  ASSERT_NE(Open("kocalcra", "kora"), nullptr);
+  ASSERT_NE(Open("kora"), nullptr);
   EXPECT_TRUE(IsCommonControl6(Control("kora", "Combo1")));
-  ASSERT_NE(Open("kocalcex", "koex"), nullptr);
+  ASSERT_NE(Open("koex"), nullptr);
   EXPECT_TRUE(IsCommonControl6(Control("koex", "op(0)")));
   EXPECT_TRUE(IsCommonControl6(Control("koex", "Frame1")));
 
@@ -148,7 +151,7 @@ TEST_F(WindowTest, WhatTheThemeDrawsIsCommonControls6AndTheMainWindowDoesWithout
 }
 
 TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   HWND list = Control("koac", "List1");
   for (int press = 0; press < 8; ++press) {
     SendMessageW(Control("koac", "Command1"), BM_CLICK, 0, 0);
@@ -160,7 +163,7 @@ TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
 }
 
 TEST_F(WindowTest, OnlyAPickFromTheListCounts) {
-  ASSERT_NE(Open("kocalcra", "kora"), nullptr);
+  ASSERT_NE(Open("kora"), nullptr);
   HWND helmet = Control("kora", "Combo1");
   EXPECT_EQ(TextOf(helmet), "아이템 선택");
   EXPECT_EQ(SendMessageW(helmet, CB_GETCOUNT, 0, 0), 5);
@@ -199,7 +202,7 @@ TEST_F(WindowTest, OnlyAPickFromTheListCounts) {
 }
 
 TEST_F(WindowTest, KeysInTheOpenedListPick) {
-  ASSERT_NE(Open("kocalcsu", "kosu"), nullptr);
+  ASSERT_NE(Open("kosu"), nullptr);
   HWND level = Control("kosu", "Combo1");
   EXPECT_EQ(TextOf(level), "선택");
   SetFocus(level);
@@ -215,7 +218,7 @@ TEST_F(WindowTest, KeysInTheOpenedListPick) {
 }
 
 TEST_F(WindowTest, OptionButtonsAreOneGroupReachedAtTheSelectedOne) {
-  ASSERT_NE(Open("kocalcex", "koex"), nullptr);
+  ASSERT_NE(Open("koex"), nullptr);
   HWND first = Control("koex", "op(0)");
   HWND second = Control("koex", "op(1)");
   EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -235,7 +238,7 @@ TEST_F(WindowTest, OptionButtonsAreOneGroupReachedAtTheSelectedOne) {
 }
 
 TEST_F(WindowTest, SavingWritesTheResultFileAndSaysSo) {
-  ASSERT_NE(Open("kocalcmi", "komi"), nullptr);
+  ASSERT_NE(Open("komi"), nullptr);
   ClickOn(program_, Control("komi", "Command1"));
   const ShownBox box = OnlyBox(program_, [&] { ClickOn(program_, Control("komi", "Command2")); });
   EXPECT_EQ(box.text, expected::kSaved.text);
@@ -246,7 +249,7 @@ TEST_F(WindowTest, SavingWritesTheResultFileAndSaysSo) {
 }
 
 TEST_F(WindowTest, ThePictureShowsTheCharactersPicture) {
-  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  ASSERT_NE(Open("kointro"), nullptr);
   HWND picture = Control("kointro", "Picture1");
   program_.Pump(100);
   HDC dc = GetDC(picture);
@@ -260,7 +263,7 @@ TEST_F(WindowTest, ThePictureShowsTheCharactersPicture) {
 }
 
 TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
-  ASSERT_NE(Open("intro", "kointro"), nullptr);
+  ASSERT_NE(Open("kointro"), nullptr);
   std::vector<std::string>& opened = program_.fixed.opened;
   ClickOn(program_, Control("kointro", "Label17"));
   EXPECT_EQ(opened, std::vector<std::string>{std::string(expected::kBlogPost)});
@@ -306,9 +309,9 @@ StayOnTop StayOnTopOf(HWND window) {
 }
 
 TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
-  for (const auto& [button, name] : {std::pair{"kocalcac", "koac"}, std::pair{"intro", "kointro"}}) {
+  for (const char* name : {"koac", "kointro"}) {
     SCOPED_TRACE(name);
-    Win32FormWindow* window = Open(button, name);
+    Win32FormWindow* window = Open(name);
     ASSERT_NE(window, nullptr);
     HWND handle = window->Handle();
     StayOnTop item = StayOnTopOf(handle);
@@ -326,7 +329,7 @@ TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
     // A reopened window starts unchecked again.
     SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
     program_.Pump();
-    window = Open(button, name);
+    window = Open(name);
     ASSERT_NE(window, nullptr);
     item = StayOnTopOf(window->Handle());
     EXPECT_FALSE(item.checked);
@@ -340,13 +343,13 @@ TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
 }
 
 TEST_F(WindowTest, TheCloseBoxClosesAndTheProgramEndsWithItsLastWindow) {
-  Win32FormWindow* defense = Open("kocalcac", "koac");
+  Win32FormWindow* defense = Open("koac");
   ASSERT_NE(defense, nullptr);
   TypeOver(program_, Control("koac", "Text1"), "50");
   SendMessageW(defense->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
   program_.Pump();
   EXPECT_EQ(program_.Window("koac"), nullptr);
-  defense = Open("kocalcac", "koac");
+  defense = Open("koac");
   ASSERT_NE(defense, nullptr);
   EXPECT_EQ(TextOf(Control("koac", "Text1")), "-95");
 

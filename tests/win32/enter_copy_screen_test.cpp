@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "expected_layouts.h"
 #include "expected_messages.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "test_program.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -46,15 +47,13 @@ void SetClipboardText(const std::string& text) {
 
 class BeyondTheOriginalTest : public ::testing::Test {
  protected:
-  Win32FormWindow* Open(const char* button, const char* name) {
-    return OpenFromMain(program_, button, name);
-  }
+  Win32FormWindow* Open(std::string_view name) { return OpenFromMain(program_, name); }
 
   Win32Program program_;
 };
 
 TEST_F(BeyondTheOriginalTest, EnterInATextBoxComputesOnce) {
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   HWND list = program_.Control("koac", "List1");
   for (const char* box : {"Text1", "Text2"}) {
     SCOPED_TRACE(box);
@@ -73,7 +72,7 @@ TEST_F(BeyondTheOriginalTest, EnterInATextBoxComputesOnce) {
 }
 
 TEST_F(BeyondTheOriginalTest, EnterThatClosesARefusalsBoxComputesNothingMore) {
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   TypeOver(program_, program_.Control("koac", "Text2"), "2억");
   // The box is answered with Enter, as a user answers it.
   std::vector<ShownBox> shown = AnswerBoxes(program_, [&] { PressKey(program_, VK_RETURN); });
@@ -84,7 +83,7 @@ TEST_F(BeyondTheOriginalTest, EnterThatClosesARefusalsBoxComputesNothingMore) {
 }
 
 TEST_F(BeyondTheOriginalTest, EnterInAClosedListComputesAndInAnOpenedOnePicks) {
-  ASSERT_NE(Open("kocalcsu", "kosu"), nullptr);
+  ASSERT_NE(Open("kosu"), nullptr);
   HWND level = program_.Control("kosu", "Combo1");
   HWND list = program_.Control("kosu", "List1");
   SetFocus(level);
@@ -106,7 +105,7 @@ TEST_F(BeyondTheOriginalTest, EnterInAClosedListComputesAndInAnOpenedOnePicks) {
 }
 
 TEST_F(BeyondTheOriginalTest, SelectedLinesAreCopiedWithCtrlC) {
-  ASSERT_NE(Open("kocalcti", "koti"), nullptr);
+  ASSERT_NE(Open("koti"), nullptr);
   HWND compute = program_.Control("koti", "Command1");
   HWND list = program_.Control("koti", "List1");
   SendMessageW(compute, BM_CLICK, 0, 0);
@@ -197,7 +196,7 @@ ShownMenu OpenMenu(Win32Program& program, const std::function<void()>& open, con
 }
 
 TEST_F(BeyondTheOriginalTest, TheListsContextMenuCopiesFromTheMouseAndTheKeys) {
-  ASSERT_NE(Open("kocalcac", "koac"), nullptr);
+  ASSERT_NE(Open("koac"), nullptr);
   HWND list = program_.Control("koac", "List1");
   SendMessageW(program_.Control("koac", "Command1"), BM_CLICK, 0, 0);
   program_.Pump();
@@ -245,14 +244,13 @@ TEST_F(BeyondTheOriginalTest, TheListsContextMenuCopiesFromTheMouseAndTheKeys) {
 // where the main window's fixed place would put most of it off the bottom.
 TEST(SmallScreen, EveryWindowLiesInsideTheScreensWorkArea) {
   Win32Program program;
-  for (const auto& [button, name] :
-       {std::pair{"", "Kocalc"}, std::pair{"kocalcac", "koac"}, std::pair{"intro", "kointro"}}) {
-    SCOPED_TRACE(name);
-    if (*button != '\0') {
-      SendMessageW(program.Control("Kocalc", button), BM_CLICK, 0, 0);
+  for (const ExpectedWindow& expected : ExpectedWindows()) {
+    SCOPED_TRACE(expected.name);
+    if (!expected.openedBy.empty()) {
+      SendMessageW(program.Control("Kocalc", expected.openedBy), BM_CLICK, 0, 0);
       program.Pump();
     }
-    Win32FormWindow* window = program.Window(name);
+    Win32FormWindow* window = program.Window(expected.name);
     ASSERT_NE(window, nullptr);
     RECT frame;
     GetWindowRect(window->Handle(), &frame);

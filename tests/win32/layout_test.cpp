@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "expected_layouts.h"
+#include "test_program.h"
 #include "ui/caption_wrap.h"
-#include "win32/wide_text.h"
-#include "win32_support.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {

@@ -1,9 +1,12 @@
 // What kodelcalc.exe takes from Windows: the locale's separators and its
-// date and time forms, for the locale asked.
+// date and time forms, for the locale asked; the folder of the result file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "temporary_folder.h"
 #include "test_printers.h"
-#include "win32/win32_services.h"
+#include "win32/system_services.h"
 
 namespace kodelcalc {
 namespace {
@@ -28,6 +31,19 @@ TEST(Win32Services, TheMomentIsInTheShortDateAndLongTimeForms) {
   const SaveMoment texts = MomentTexts(moment, L"en-US");
   EXPECT_EQ(texts.date, "4/4/2008");
   EXPECT_EQ(texts.time, "3:04:05 PM");
+}
+
+// The working folder as the program started in it, held as an absolute
+// path, so that a failed save names it whatever becomes of it.
+TEST(Win32Services, ResultFolderIsTheWorkingFolderAtStart) {
+  const std::filesystem::path working = std::filesystem::current_path();
+  const testing::TemporaryFolder started;
+  std::filesystem::current_path(started.path());
+  const std::filesystem::path expected = std::filesystem::current_path();
+  const SystemServices services = Win32SystemServices();
+  std::filesystem::current_path(working);
+  EXPECT_EQ(services.resultFolder, expected);
+  EXPECT_TRUE(services.resultFolder.is_absolute());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "expected_messages.h"
-#include "win32_support.h"
+#include "test_program.h"
 
 namespace kodelcalc {
 namespace {
@@ -10,8 +10,7 @@ using namespace kodelcalc::testing;
 
 TEST(Win32Smoke, OpensComputesAndRefuses) {
   Win32Program program;
-  ClickOn(program, program.Control("Kocalc", "kocalcac"));
-  ASSERT_TRUE(program.PumpUntil([&] { return program.Window("koac") != nullptr; }));
+  ASSERT_NE(OpenFromMain(program, "koac"), nullptr);
   HWND compute = program.Control("koac", "Command1");
   ClickOn(program, compute);
   EXPECT_EQ(ListLines(program.Control("koac", "List1")),

@@ -1,10 +1,11 @@
-#include "win32_support.h"
+#include "test_program.h"
 
 #include <commctrl.h>
 
 #include "app/kocalc.h"
+#include "expected_layouts.h"
 #include "win32/controls.h"
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc::testing {
 namespace {
@@ -63,9 +64,10 @@ Win32Program::Win32Program() {
 }
 
 Win32Program::~Win32Program() {
-  for (std::string_view name : {"koac", "koti", "komi", "kosg", "kocl", "koex", "kora", "kosu",
-                                "kointro", "Kocalc"}) {
-    if (Win32FormWindow* window = Window(name)) SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
+  // The main window last: closing the last window ends the program.
+  const std::vector<ExpectedWindow>& expected = ExpectedWindows();
+  for (auto window = expected.rbegin(); window != expected.rend(); ++window) {
+    if (Win32FormWindow* open = Window(window->name)) SendMessageW(open->Handle(), WM_CLOSE, 0, 0);
     Pump();
   }
 }
@@ -100,8 +102,8 @@ HWND Win32Program::Control(std::string_view window, std::string_view control) co
   return handle;
 }
 
-Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view button,
-                              std::string_view name) {
+Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view name) {
+  const std::string_view button = ExpectedWindowNamed(name).openedBy;
   SetForegroundWindow(program.Window("Kocalc")->Handle());
   program.Pump();
   ClickOn(program, program.Control("Kocalc", button));

@@ -1,6 +1,7 @@
-#include "widget_support.h"
+#include "test_program.h"
 
 #include "app/kocalc.h"
+#include "expected_layouts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -119,9 +120,10 @@ void TypeOver(const QWidget& window, const char* name, const QString& text) {
   TypeOver(Find<QLineEdit>(window, name), text);
 }
 
-QWidget* OpenFrom(const QWidget& main, const char* button, const char* name) {
-  Click(main, button);
-  QWidget* window = OpenTopLevel(name);
+QWidget* OpenFrom(const QWidget& main, std::string_view name) {
+  const std::string button(ExpectedWindowNamed(name).openedBy);
+  Click(main, button.c_str());
+  QWidget* window = OpenTopLevel(std::string(name).c_str());
   EXPECT_NE(window, nullptr) << button << " opened no " << name;
   if (window != nullptr && !QTest::qWaitForWindowExposed(window)) {
     ADD_FAILURE() << name << " was not shown";
@@ -211,15 +213,15 @@ void CloseAllWindows() {
   Settle();
 }
 
-TestProgram::TestProgram() {
+QtProgram::QtProgram() {
   system.OnClosed([this](Form& form) { windows.CloseWindow(form); });
   windows.Open(std::make_unique<Kocalc>(windows));
 }
 
-TestProgram::~TestProgram() { CloseAllWindows(); }
+QtProgram::~QtProgram() { CloseAllWindows(); }
 
 void MainWindowTest::SetUp() {
-  program_ = std::make_unique<TestProgram>();
+  program_ = std::make_unique<QtProgram>();
   main_ = OpenTopLevel("Kocalc");
   ASSERT_NE(main_, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main_));
@@ -230,7 +232,7 @@ void MainWindowTest::TearDown() { program_.reset(); }
 void WindowFromMainTest::SetUp() {
   MainWindowTest::SetUp();
   if (HasFatalFailure()) return;
-  window_ = OpenFrom(*main_, button_, windowName_);
+  window_ = OpenFrom(*main_, windowName_);
   ASSERT_NE(window_, nullptr);
 }
 

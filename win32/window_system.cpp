@@ -1,4 +1,4 @@
-#include "win32/win32_window_system.h"
+#include "win32/window_system.h"
 
 namespace kodelcalc {
 

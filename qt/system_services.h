@@ -1,43 +1,13 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <functional>
-#include <map>
-#include <memory>
 
-#include "app/window_lifecycle.h"
-#include "qt/form_window.h"
+#include "ui/system_services.h"
 
 class QDateTime;
 class QLocale;
 
 namespace kodelcalc {
-
-// The windows as Qt shows them: one FormWindow per form.
-class QtWindowSystem : public WindowSystem {
- public:
-  // `quit` ends the program (QCoreApplication::quit; tests count instead).
-  explicit QtWindowSystem(std::function<void()> quit);
-
-  // Where a window's closing goes: the lifecycle's CloseWindow. Set once,
-  // before the first window opens.
-  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
-
-  void Create(Form& form) override;
-  void ShowNew(Form& form) override;
-  void Activate(Form& form) override;
-  void Destroy(std::unique_ptr<Form> form) override;
-  void Quit() override { quit_(); }
-
-  // The window that shows `form`, or null.
-  FormWindow* WindowOf(const Form& form) const;
-
- private:
-  std::function<void()> quit_;
-  std::function<void(Form&)> closed_;
-  std::map<const Form*, QPointer<FormWindow>> windows_;
-};
 
 // The system's own services as Qt gives them: the user's locale, the clock,
 // the working folder and the desktop's web browser.

@@ -1,9 +1,9 @@
-#include "win32/win32_services.h"
+#include "win32/system_services.h"
 
 #include <objbase.h>
 #include <shellapi.h>
 
-#include "win32/wide_text.h"
+#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -68,7 +68,11 @@ SystemServices Win32SystemServices() {
     GetLocalTime(&now);
     return MomentTexts(now);
   };
-  services.resultFolder = ".";
+  // The working folder as the program starts, absolute, so that a save
+  // that fails names it even once the folder is gone (empty, which is the
+  // working folder too, when the system cannot tell it).
+  std::error_code unknown;
+  services.resultFolder = std::filesystem::current_path(unknown);
   services.openWebAddress = OpenInDefaultBrowser;
   return services;
 }

@@ -1,59 +1,25 @@
-#include "qt/qt_window_system.h"
+#include "qt/system_services.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QUrl>
-#include <utility>
+#include <filesystem>
+#include <system_error>
 
-#include "qt/qt_text.h"
+#include "qt/text.h"
 
 namespace kodelcalc {
-
-QtWindowSystem::QtWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
-
-void QtWindowSystem::Create(Form& form) {
-  windows_[&form] = new FormWindow(form, [this](Form& closing) {
-    if (closed_) closed_(closing);
-  });
-}
-
-void QtWindowSystem::ShowNew(Form& form) {
-  FormWindow* window = WindowOf(form);
-  if (window == nullptr) return;
-  window->Place();
-  Activate(form);
-}
-
-void QtWindowSystem::Activate(Form& form) {
-  FormWindow* window = WindowOf(form);
-  if (window == nullptr) return;
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
-void QtWindowSystem::Destroy(std::unique_ptr<Form> form) {
-  const auto found = windows_.find(form.get());
-  if (found == windows_.end()) return;
-  FormWindow* window = found->second;
-  windows_.erase(found);
-  if (window == nullptr) return;
-  window->Adopt(std::move(form));
-  window->hide();
-  window->deleteLater();
-}
-
-FormWindow* QtWindowSystem::WindowOf(const Form& form) const {
-  const auto found = windows_.find(&form);
-  return found == windows_.end() ? nullptr : found->second.data();
-}
 
 SystemServices QtSystemServices() {
   SystemServices services;
   services.separators = [] { return SeparatorsOf(QLocale::system()); };
   services.now = [] { return SaveMomentOf(QLocale::system(), QDateTime::currentDateTime()); };
-  services.resultFolder = ".";
+  // The working folder as the program starts, absolute, so that a save
+  // that fails names it even once the folder is gone (empty, which is the
+  // working folder too, when the system cannot tell it).
+  std::error_code unknown;
+  services.resultFolder = std::filesystem::current_path(unknown);
   services.openWebAddress = [](std::string_view address) {
     return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
   };

@@ -1,4 +1,4 @@
-// Runs the widget tests inside the application's event loop, as the program
+// Runs the Qt tests inside the application's event loop, as the program
 // runs its windows, so that window-closing signals behave as they do there.
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "form_fakes.h"
 #include "test_printers.h"
 #include "win32/form_window.h"
-#include "win32/win32_window_system.h"
+#include "win32/window_system.h"
 
 namespace kodelcalc::testing {
 
@@ -47,10 +47,9 @@ class Win32Program {
 };
 
 // Brings the main window forward, as a click on its title does, clicks its
-// `button` and gives the window `name` that opened; null (and a failure)
-// when none did.
-Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view button,
-                              std::string_view name);
+// button that opens the window `name` (the expected layouts say which) and
+// gives that window; null (and a failure) when none opened.
+Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view name);
 
 // A message box as the user saw it.
 struct ShownBox {

@@ -15,11 +15,12 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/window_lifecycle.h"
 #include "form_fakes.h"
-#include "qt/qt_window_system.h"
+#include "qt/window_system.h"
 #include "test_printers.h"
 
 class QAbstractButton;
@@ -74,9 +75,10 @@ void TypeText(QWidget* target, const QString& text);
 void TypeOver(QLineEdit* box, const QString& text);
 void TypeOver(const QWidget& window, const char* name, const QString& text);
 
-// Clicks `button` on the main window `main` and returns the window named
-// `name` that it opened, once shown; null (and a failure) when none opened.
-QWidget* OpenFrom(const QWidget& main, const char* button, const char* name);
+// Clicks the button of the main window `main` that opens the window named
+// `name` (the expected layouts say which) and returns that window, once
+// shown; null (and a failure) when none opened.
+QWidget* OpenFrom(const QWidget& main, std::string_view name);
 
 // Opens the list of a drop-down box with a click on its arrow, as a user
 // does, and clicks `entry` in the opened list.
@@ -113,10 +115,10 @@ void Settle();
 // The program as main starts it, on the real Qt windows, with the fixed
 // services of the tests (Korean separators, a fixed moment, a folder of its
 // own, a recording web opener); ending the program is counted, not done.
-class TestProgram {
+class QtProgram {
  public:
-  TestProgram();
-  ~TestProgram();
+  QtProgram();
+  ~QtProgram();
 
   FixedServices fixed;
   int quits = 0;
@@ -131,22 +133,20 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::unique_ptr<TestProgram> program_;
+  std::unique_ptr<QtProgram> program_;
   QPointer<QWidget> main_;
 };
 
-// A test of the window that the main window's `button` opens: it starts with
-// that window opened by a click on the button.
+// A test of the window named `window`: it starts with that window opened by
+// a click on its button on the main window.
 class WindowFromMainTest : public MainWindowTest {
  protected:
-  WindowFromMainTest(const char* button, const char* window)
-      : button_(button), windowName_(window) {}
+  explicit WindowFromMainTest(const char* window) : windowName_(window) {}
   void SetUp() override;
 
   QPointer<QWidget> window_;
 
  private:
-  const char* button_;
   const char* windowName_;
 };
 
