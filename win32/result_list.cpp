@@ -40,11 +40,17 @@ Win32ResultList* Win32ResultList::Of(HWND list) {
 void Win32ResultList::AppendLines(std::span<const std::string> lines) {
   const LRESULT first = SendMessageW(list_, LB_GETCOUNT, 0, 0);
   // An unsorted list box adds at its end and does not scroll to the line.
+  // Its scroll bars are drawn again once for all the lines, not for each
+  // (under Wine a drawing of themed scroll bars costs more than the rest of
+  // a press); the rows in view are drawn anew after.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   for (const std::string& line : lines) {
     const std::wstring text = Widen(line);
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
   Measure(first);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, FALSE);
 }
 
 std::vector<std::string> Win32ResultList::Lines() const {
