@@ -123,7 +123,8 @@ def summary(values, unit, digits):
     ordered = sorted(values)
     q1, median, q3 = statistics.quantiles(ordered, n=4, method="inclusive")
     form = f"{{:.{digits}f}}"
-    return (f"median {form.format(median)} {unit} (quartiles {form.format(q1)}-"
+    unit = f" {unit}" if unit else ""
+    return (f"median {form.format(median)}{unit} (quartiles {form.format(q1)}-"
             f"{form.format(q3)}, range {form.format(ordered[0])}-{form.format(ordered[-1])})")
 
 
@@ -180,8 +181,12 @@ def main():
     for ours in programs[:-1]:
         time_ratio = statistics.median(ours.milliseconds) / statistics.median(bare.milliseconds)
         memory_ratio = statistics.median(ours.kilobytes) / statistics.median(bare.kilobytes)
+        # Each run against the bare one just after it, which the machine's
+        # load changed least.
+        paired = [a / b for a, b in zip(ours.milliseconds, bare.milliseconds)]
         print(f"  ratio {ours.name} / {bare.name}: start-up {time_ratio:.2f}, "
               f"peak memory {memory_ratio:.3f}")
+        print(f"  {'':<{width}}  start-up run by run: {summary(paired, '', 2)}")
 
 
 if __name__ == "__main__":
