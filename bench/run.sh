@@ -8,7 +8,7 @@
 #   bench/run.sh [start-up runs] [presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-31}
+runs=${1:-41}
 presses=${2:-200}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -12,9 +12,6 @@
 namespace kodelcalc {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 2;
-// The window property that holds a list box's result list.
-constexpr wchar_t kProperty[] = L"KodelcalcResultList";
 
 // The line of `list` at `row`.
 std::wstring LineAt(HWND list, LRESULT row) {
@@ -28,13 +25,22 @@ std::wstring LineAt(HWND list, LRESULT row) {
 }  // namespace
 
 void Win32ResultList::Attach(HWND list) {
+  // Subclassed by its window procedure, the result list in its
+  // GWLP_USERDATA: not with SetWindowSubclass, which looks its chain up in a
+  // window property at each message, a call to the window server under
+  // Wine.
   auto* self = new Win32ResultList(list);
-  SetPropW(list, kProperty, self);
-  SetWindowSubclass(list, Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(self));
+  SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  self->own_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
 }
 
 Win32ResultList* Win32ResultList::Of(HWND list) {
-  return list != nullptr ? static_cast<Win32ResultList*>(GetPropW(list, kProperty)) : nullptr;
+  const bool attached =
+      list != nullptr &&
+      GetWindowLongPtrW(list, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Proc);
+  return attached ? reinterpret_cast<Win32ResultList*>(GetWindowLongPtrW(list, GWLP_USERDATA))
+                  : nullptr;
 }
 
 void Win32ResultList::AppendLines(std::span<const std::string> lines) {
@@ -130,9 +136,9 @@ void Win32ResultList::ShowMenu(LPARAM at) {
   Copy(every);
 }
 
-LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR data) {
-  auto* self = reinterpret_cast<Win32ResultList*>(data);
+LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam,
+                                       LPARAM lParam) {
+  auto* self = reinterpret_cast<Win32ResultList*>(GetWindowLongPtrW(list, GWLP_USERDATA));
   const bool control = GetKeyState(VK_CONTROL) < 0;
   switch (message) {
     case WM_KEYDOWN:
@@ -153,19 +159,21 @@ LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam, L
       self->ShowMenu(lParam);
       return 0;
     case WM_SETFONT: {
-      const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+      const LRESULT result = CallWindowProcW(self->own_, list, message, wParam, lParam);
       self->Measure(0);
       return result;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(list, Proc, kSubclassId);
-      RemovePropW(list, kProperty);
+    case WM_NCDESTROY: {
+      const WNDPROC own = self->own_;
+      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+      SetWindowLongPtrW(list, GWLP_USERDATA, 0);
       delete self;
-      break;
+      return CallWindowProcW(own, list, message, wParam, lParam);
+    }
     default:
       break;
   }
-  return DefSubclassProc(list, message, wParam, lParam);
+  return CallWindowProcW(self->own_, list, message, wParam, lParam);
 }
 
 }  // namespace kodelcalc
