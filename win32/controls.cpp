@@ -209,9 +209,9 @@ void PaintButton(HWND button, HDC dc) {
 // Makes `procedure` the window procedure of `window`, a control of a system
 // class, which hands the messages it does not keep on with CallOwnProc; the
 // control's own procedure is kept in its GWLP_USERDATA. Not SetWindowSubclass:
-// that looks its chain up in a window property at each message (a call to
-// the window server under Wine, dozens for each control before its window
-// is shown) and lives in the Common Controls library, which the main window
+// that looks its chain up in a window property at each message, a call to
+// the window server under Wine (a sixth of the main window's start-up
+// there), and lives in the Common Controls library, which the main window
 // does without.
 void Subclass(HWND window, WNDPROC procedure) {
   SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
