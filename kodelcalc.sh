@@ -4,8 +4,14 @@
 #   ./kodelcalc.sh run      build and start kodelcalc
 #   ./kodelcalc.sh package  build the release and make the Debian package
 #                           build/release/kodelcalc_<version>_<arch>.deb
+#                           and SHA256SUMS beside it
 #   ./kodelcalc.sh windows  cross-build the Windows program
-#                           build/windows/kodelcalc.exe and its ZIP
+#                           build/windows/kodelcalc.exe, its ZIP and
+#                           SHA256SUMS
+#   ./kodelcalc.sh web      build the web version: the static site build/web
+#   ./kodelcalc.sh serve    build the web version and serve it on 127.0.0.1
+#                           (port 8022, or the one given after serve)
+#   ./kodelcalc.sh web-bench  build the web version and time it in Chromium
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
 #   ./kodelcalc.sh bench    build the optimized benchmarks of both programs
 #                           and kodelcalc.exe, run them all (the Windows
@@ -13,12 +19,26 @@
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
 #                           Windows program and run its tests under Wine,
-#                           make and check its ZIP, and fuzz each fuzz
-#                           target for a short bounded time
+#                           make and check its ZIP, build the program, the
+#                           ZIP and the package again from a copy of the
+#                           sources elsewhere and compare them byte for
+#                           byte, build the web version and run its core
+#                           tests under Node.js and its tests in Chromium,
+#                           and fuzz each fuzz target for a short
+#                           bounded time
 set -euo pipefail
 # A failed build inside $(make_deb) stops the script, too.
 shopt -s inherit_errexit
 cd "$(dirname "$0")"
+
+# What a build makes is dated at the last commit, not at the hour it was
+# built, so that the same commit builds the same bytes anywhere (the
+# compilers, the linker and cpack all read SOURCE_DATE_EPOCH). Outside a git
+# checkout of its own, the caller may set it.
+if [[ -z ${SOURCE_DATE_EPOCH:-} && $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
+fi
 
 readonly PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -27,17 +47,29 @@ readonly PACKAGES=(
   fonts-nanum
 )
 # kodelcalc.exe, cross-built for Windows, with its tests (GoogleTest is
-# built from its sources); its ZIP.
-readonly WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
+# built from its sources); its ZIP, which Python rewrites.
+readonly WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3)
 # The Windows tests under Wine, on a virtual display, and the ZIP's check.
 readonly WINDOWS_TEST_PACKAGES=(
   wine wine64 fonts-wine fonts-nanum xvfb xauth
   unzip icoutils python3
 )
+# The web version: Debian's clang for WebAssembly with its libc++ and
+# wasi-libc (GoogleTest is built from its sources); Node.js runs the core
+# tests under WASI; python3 makes the code page 949 table from iconv and
+# puts the site together.
+readonly WEB_PACKAGES=(
+  cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
+  wasi-libc googletest nodejs python3
+)
+# The web version's tests in Debian's Chromium, driven by chromium-driver
+# through Selenium, with a Korean font.
+readonly WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-nanum)
 # libFuzzer comes with clang's runtime libraries.
 readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-# cpack's DEB generator finds library dependencies with dpkg-shlibdeps.
-readonly PACKAGE_PACKAGES=(dpkg-dev)
+# cpack's DEB generator finds library dependencies with dpkg-shlibdeps;
+# Python rewrites the package's member headers.
+readonly PACKAGE_PACKAGES=(dpkg-dev python3)
 # packaging/check-deb.sh: validators, lintian, and an X server in which the
 # unpacked program shows its main window.
 readonly PACKAGE_CHECK_PACKAGES=(
@@ -72,12 +104,15 @@ install_missing() {
   fi
 }
 
+# build PRESET [TARGET...]: configures and builds the preset, or only the
+# targets named.
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1"
+  cmake --build --preset "$1" ${2:+--target "${@:2}"}
 }
 
-# Builds the release and makes its Debian package; prints the package's path.
+# Builds the release and makes its Debian package and SHA256SUMS; prints
+# the package's path.
 make_deb() {
   build release >&2
   local version architecture
@@ -85,6 +120,13 @@ make_deb() {
   architecture=$(dpkg --print-architecture)
   (cd build/release && cpack -G DEB >&2)
   echo "build/release/kodelcalc_${version}_${architecture}.deb"
+}
+
+# Makes the ZIP of the Windows build and SHA256SUMS beside it. CPack's ZIP
+# writer takes file names in the locale's character set and fails on the
+# Hangul name in the C locale.
+make_zip() {
+  (cd build/windows && LC_ALL=C.UTF-8 cpack -G ZIP >/dev/null)
 }
 
 case "${1:-}" in
@@ -100,13 +142,29 @@ case "${1:-}" in
   windows)
     install_missing "${WINDOWS_PACKAGES[@]}"
     build windows
-    (cd build/windows && LC_ALL=C.UTF-8 cpack -G ZIP >/dev/null)
-    echo "Made build/windows/kodelcalc.exe and its ZIP in build/windows; copy either to Windows"
+    make_zip
+    echo "Made build/windows/kodelcalc.exe, its ZIP and SHA256SUMS in build/windows; copy the program or the ZIP to Windows"
+    ;;
+  web)
+    install_missing "${WEB_PACKAGES[@]}"
+    build web web_site
+    echo "Made the web version in build/web; serve that folder from any static host"
+    ;;
+  serve)
+    install_missing "${WEB_PACKAGES[@]}"
+    build web web_site
+    echo "Serving build/web; open the address below in a browser (Ctrl+C stops):"
+    exec node web/serve.mjs --port "${2:-8022}" build/web
+    ;;
+  web-bench)
+    install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    build web web_site
+    /usr/bin/python3 bench/web_benchmark.py build/web
     ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     deb=$(make_deb)
-    echo "Made $deb; install it with: sudo apt-get install ./$deb"
+    echo "Made $deb and SHA256SUMS beside it; install it with: sudo apt-get install ./$deb"
     ;;
   icons)
     install_missing "${ICON_PACKAGES[@]}"
@@ -121,7 +179,8 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
-      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}"
+      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
+      "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
     build ci
     install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
@@ -129,12 +188,16 @@ case "${1:-}" in
     packaging/check-deb.sh "$deb"
     build windows
     ctest --preset windows
+    make_zip
     packaging/check-zip.sh build/windows
+    packaging/check-reproducible.sh "$deb" build/windows
+    build web
+    ctest --preset web
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|windows|icons|bench|test" >&2
+    echo "usage: $0 run|package|windows|web|serve|web-bench|icons|bench|test" >&2
     exit 64
     ;;
 esac

@@ -29,9 +29,32 @@ experience calculators save them to a text file in code page 949.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
+# The same commit makes the same package on any machine, at any time: cpack
+# dates every entry at SOURCE_DATE_EPOCH (which ./kodelcalc.sh sets to the
+# last commit's time) and the .deb's entries belong to root; folders get the
+# same mode whatever the umask. After cpack has made a package,
+# finish-package.cmake fixes what cpack leaves to the machine (a ZIP's
+# owners and local times, the modes of a .deb's members) and writes
+# SHA256SUMS beside the package.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CPACK_POST_BUILD_SCRIPTS ${KODELCALC_PACKAGING_SOURCE}/finish-package.cmake)
+set(CPACK_KODELCALC_PACKAGING ${KODELCALC_PACKAGING_SOURCE})
+# Needed only to make a package, not to build.
+find_program(KODELCALC_PYTHON python3)
+set(CPACK_KODELCALC_PYTHON ${KODELCALC_PYTHON})
+
 if(NOT WIN32)
   if(TARGET kodelcalc)
     install(TARGETS kodelcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Without the compilers' version strings, as Debian's own packages are
+    # stripped.
+    install(CODE "execute_process(
+      COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kodelcalc\"
+      COMMAND_ERROR_IS_FATAL ANY)")
   endif()
 
   install(FILES ${KODELCALC_PACKAGING_SOURCE}/${KODELCALC_ID}.desktop
@@ -79,6 +102,9 @@ if(NOT WIN32)
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${KODELCALC_PACKAGING_BINARY}/kodelcalc.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${KODELCALC_PACKAGING_SOURCE}/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+          RENAME kodelcalc)
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -109,6 +135,9 @@ else()
   install(FILES ${KODELCALC_PACKAGING_BINARY}/LICENSE.txt
                 ${KODELCALC_PACKAGING_BINARY}/읽어보기.txt
           DESTINATION .)
+
+  # SHA256SUMS lists the program too, for those who check it once unpacked.
+  set(CPACK_KODELCALC_HASHED_FILES kodelcalc.exe)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME

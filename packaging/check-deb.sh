@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks a Debian package of kodelcalc without installing it: what it holds,
-# its desktop entry and AppStream metadata, lintian (errors fail, the rest is
-# shown), and that the unpacked program starts: on Qt's offscreen platform
-# with no display, and under Xvfb, where its main window must appear with
-# the desktop entry's window class and an icon, and close by its close box.
+# SHA256SUMS beside it, its desktop entry and AppStream metadata (pedantic),
+# lintian (any tag fails, pedantic and experimental ones too), a hardened
+# program, and that the unpacked program answers --version and --help and
+# starts: on Qt's offscreen platform with no display, and under Xvfb, where
+# its main window must appear with the desktop entry's window class and an
+# icon, and close by its close box.
 #   packaging/check-deb.sh build/release/kodelcalc_0.2_amd64.deb
 # Needs dpkg-dev, desktop-file-utils, appstream, lintian, xvfb, xauth,
 # xdotool, x11-utils and python3-xlib.
@@ -18,6 +20,7 @@ if (($# != 1)); then
   exit 64
 fi
 deb=$(realpath "$1")
+version=$(dpkg-deb --field "$deb" Version)
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -38,6 +41,7 @@ expected=(
   ./usr/share/doc/kodelcalc/copyright
   ./usr/share/doc/kodelcalc/changelog.gz
   ./usr/share/man/man1/kodelcalc.1.gz
+  ./usr/share/lintian/overrides/kodelcalc
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$ID.png")
@@ -50,22 +54,64 @@ for needed in 'fonts-nanum | fonts-noto-cjk | fonts-unfonts-core' libqt6widgets6
   [[ $depends == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 
+step "SHA256SUMS"
+(cd "$(dirname "$deb")" && grep " $(basename "$deb")\$" SHA256SUMS | sha256sum --check) ||
+  fail "SHA256SUMS beside the package does not name it with its checksum"
+
 dpkg-deb --extract "$deb" "$scratch/root"
 share=$scratch/root/usr/share
 program=$scratch/root/usr/bin/kodelcalc
 
 step "desktop entry and AppStream metadata"
 desktop-file-validate "$share/applications/$ID.desktop"
-appstreamcli validate --no-net "$share/metainfo/$ID.metainfo.xml"
+# Every note counts. AppStream before 1.0 does not know the <developer>
+# block that later versions ask for in place of <developer_name>, and says
+# so; that one note is let through.
+notes=$(appstreamcli validate --pedantic --explain --no-net "$share/metainfo/$ID.metainfo.xml" 2>&1) || {
+  echo "$notes" >&2
+  fail "the AppStream metadata is not valid"
+}
+issues=$(grep -E '^[EWIP]: ' <<<"$notes" || true)
+if [[ $(appstreamcli --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p') == 0 ]]; then
+  issues=$(grep -vE "^I: $ID:[0-9]+: unknown-tag developer\$" <<<"$issues" || true)
+fi
+[[ -z $issues ]] || {
+  echo "$notes" >&2
+  fail "appstreamcli validate --pedantic has notes"
+}
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$ID.desktop")
 [[ -n $wm_class ]] || fail "the desktop entry has no StartupWMClass"
 
 step "lintian"
-# Errors fail the check; warnings and notes are shown.
+# Any tag fails the check, down to pedantic and experimental ones; the
+# package's overrides say why each one they hide is wrong there.
 status=0
-report=$(lintian --fail-on error --display-level '>=info' "$deb" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$report" || true
-((status == 0)) || fail "lintian reports errors"
+report=$(lintian --display-level '>=pedantic' --display-experimental --info \
+  --fail-on error,warning,info,pedantic,experimental "$deb" 2>&1) || status=$?
+report=$(grep -v '^running with root privileges' <<<"$report" || true)
+[[ -z $report ]] || echo "$report"
+((status == 0)) && [[ -z $report ]] || fail "lintian has something to say"
+
+step "a hardened program"
+# lintian checks RELRO, BIND_NOW, PIE and the unneeded sections; this adds
+# the stack protector, and no .comment in any case.
+elf=$(readelf --dyn-syms --program-headers --dynamic --section-headers --wide "$program")
+grep -q ' UND __stack_chk_fail' <<<"$elf" || fail "the program calls no stack protector"
+grep -q GNU_RELRO <<<"$elf" || fail "the program has no RELRO"
+grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not bound at start"
+! grep -q ' \.comment ' <<<"$elf" || fail "the program has a .comment section"
+
+step "--version and --help, with no display"
+for ask in --version --help; do
+  status=0
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$ask" 2>&1) || status=$?
+  ((status == 0)) || fail "kodelcalc $ask ended with $status: $answer"
+  case $ask in
+    --version) [[ $answer == "kodelcalc $version" ]] || fail "kodelcalc --version said: $answer" ;;
+    --help) [[ $answer == "Usage: $program [options]"* && $answer == *"-v, --version"* ]] ||
+      fail "kodelcalc --help said: $answer" ;;
+  esac
+done
 
 step "start without a display"
 set +e

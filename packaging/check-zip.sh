@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Makes the Windows ZIP from a Windows build (cpack -G ZIP) and checks it:
-# exactly kodelcalc.exe, LICENSE.txt and 읽어보기.txt at its root, the Korean
-# name marked as UTF-8 so that Windows shows it right, the texts as Notepad
-# reads them (UTF-8 byte order mark on the Korean one, CR LF lines), and the
-# program carrying the icon in every size and a VERSIONINFO with the
-# project's version. Does nothing while the build has no kodelcalc.exe.
+# Checks the Windows ZIP that `./kodelcalc.sh windows` made (cpack -G ZIP):
+# exactly kodelcalc.exe, LICENSE.txt and 읽어보기.txt at its root, in a
+# fixed order, dated SOURCE_DATE_EPOCH and naming no owner, the Korean name
+# marked as UTF-8 so that Windows shows it right; SHA256SUMS beside it right
+# for the ZIP and for the program in it; the texts as Notepad reads them
+# (UTF-8 byte order mark on the Korean one, CR LF lines); and the program:
+# the icon in every size Windows asks for, a VERSIONINFO with the project's
+# version and a copyright line, ASLR with high entropy and DEP, and its
+# header dated SOURCE_DATE_EPOCH. Does nothing while the build has no
+# kodelcalc.exe.
 #   packaging/check-zip.sh [BUILD_FOLDER]    (default build/windows)
 # Needs unzip, icoutils and python3.
 set -euo pipefail
@@ -28,22 +32,43 @@ fail() {
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip=$build/kodelcalc-$version-windows-x64.zip
-rm -f "$zip"
-(cd "$build" && cpack -G ZIP)
-[[ -f $zip ]] || fail "cpack made no $zip"
+[[ -f $zip ]] || fail "no $zip; ./kodelcalc.sh windows makes it"
 
-entries=$(unzip -Z1 "$zip" | sort)
-expected=$(printf '%s\n' LICENSE.txt kodelcalc.exe 읽어보기.txt | sort)
-[[ $entries == "$expected" ]] || fail "the ZIP holds: $(tr '\n' ' ' <<<"$entries")"
+# In the byte order of the names, as the same files always go.
+entries=$(unzip -Z1 "$zip")
+expected=$(printf '%s\n' LICENSE.txt kodelcalc.exe 읽어보기.txt)
+[[ $entries == "$expected" ]] || fail "the ZIP holds, in this order: $(tr '\n' ' ' <<<"$entries")"
 
-/usr/bin/python3 - "$zip" <<'EOF' || fail "the ZIP's Korean file name is not marked as UTF-8"
+/usr/bin/python3 - "$zip" "${SOURCE_DATE_EPOCH:-}" <<'EOF' ||
 import sys
+import time
 import zipfile
 
 utf8_name = 0x800
-entry = zipfile.ZipFile(sys.argv[1]).getinfo("읽어보기.txt")
-sys.exit(0 if entry.flag_bits & utf8_name else 1)
+archive, epoch = sys.argv[1], sys.argv[2]
+faults = []
+for entry in zipfile.ZipFile(archive).infolist():
+    if not entry.filename.isascii() and not entry.flag_bits & utf8_name:
+        faults.append(f"{entry.filename}: the name is not marked as UTF-8")
+    if entry.extra:
+        faults.append(f"{entry.filename}: extra fields (owner, local times) {entry.extra.hex()}")
+    # A DOS date counts seconds in twos.
+    if epoch and entry.date_time != tuple(time.gmtime(int(epoch) // 2 * 2)[:6]):
+        faults.append(f"{entry.filename}: dated {entry.date_time}, not at SOURCE_DATE_EPOCH {epoch}")
+    mode = entry.external_attr >> 16
+    wanted = 0o100755 if entry.filename.endswith(".exe") else 0o100644
+    if mode != wanted:
+        faults.append(f"{entry.filename}: mode {mode:o}, not {wanted:o}")
+for fault in faults:
+    print("check-zip:", fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
 EOF
+  fail "the ZIP's entries are not as the same sources always make them"
+
+# SHA256SUMS names the ZIP and the program.
+(cd "$build" && sha256sum --quiet --check SHA256SUMS) || fail "SHA256SUMS does not match"
+listed=$(awk '{print $2}' "$build/SHA256SUMS" | tr '\n' ' ')
+[[ $listed == "$(basename "$zip") kodelcalc.exe " ]] || fail "SHA256SUMS lists: $listed"
 
 unzip -q -d "$scratch/zip" "$zip"
 readme=$scratch/zip/읽어보기.txt
@@ -55,21 +80,66 @@ for text in "$readme" "$scratch/zip/LICENSE.txt"; do
   fi
 done
 grep -q "코델 종합 계산기 $version" "$readme" || fail "읽어보기.txt does not name version $version"
-# What users get: the program inside the ZIP.
+
+# What users get: the program inside the ZIP, the one SHA256SUMS names.
 program=$scratch/zip/kodelcalc.exe
+(cd "$scratch/zip" && grep ' kodelcalc\.exe$' "$build/SHA256SUMS" | sha256sum --quiet --check) ||
+  fail "the program in the ZIP is not the kodelcalc.exe of SHA256SUMS"
+# 20 and 40 pixels for screens at 125 %, the others for 100, 150 and 200 %
+# and for Explorer's views.
 wrestool --extract --type=14 "$program" >"$scratch/icon.ico" 2>/dev/null || true
 sizes=$(icotool --list "$scratch/icon.ico" 2>/dev/null |
   sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ') || true
-[[ $sizes == "16 24 32 48 64 128 256 " ]] || fail "kodelcalc.exe's icon has the sizes '$sizes'"
+[[ $sizes == "16 20 24 32 40 48 64 128 256 " ]] || fail "kodelcalc.exe's icon has the sizes '$sizes'"
+
 wrestool --extract --raw --type=16 "$program" >"$scratch/version.res" 2>/dev/null || true
 /usr/bin/python3 - "$scratch/version.res" "$version" <<'EOF' ||
 import sys
 
-# VERSIONINFO keeps its strings in UTF-16: "ProductVersion", NULs, the value.
+# VERSIONINFO keeps its strings in UTF-16: the key, NULs, the value.
 texts = open(sys.argv[1], "rb").read().decode("utf-16-le", errors="replace")
-key = texts.find("ProductVersion\0")
-value = texts[key + len("ProductVersion\0"):].lstrip("\0").split("\0")[0]
-sys.exit(0 if key >= 0 and value.startswith(sys.argv[2]) else 1)
+
+
+def value(key):
+    at = texts.find(key + "\0")
+    return texts[at + len(key) + 1:].lstrip("\0").split("\0")[0] if at >= 0 else None
+
+
+faults = []
+if not (value("ProductVersion") or "").startswith(sys.argv[2]):
+    faults.append(f"ProductVersion {value('ProductVersion')!r}, not {sys.argv[2]}")
+if value("LegalCopyright") != "Copyright © 2026 the kodelcalc developers (MIT License)":
+    faults.append(f"LegalCopyright {value('LegalCopyright')!r}")
+for fault in faults:
+    print("check-zip: kodelcalc.exe's VERSIONINFO:", fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
 EOF
-  fail "kodelcalc.exe has no VERSIONINFO with ProductVersion $version"
-echo "check-zip: $(basename "$zip") holds kodelcalc.exe, LICENSE.txt and 읽어보기.txt"
+  fail "kodelcalc.exe's version information is not right"
+
+/usr/bin/python3 - "$program" "${SOURCE_DATE_EPOCH:-}" <<'EOF' ||
+import struct
+import sys
+
+image = open(sys.argv[1], "rb").read()
+pe = struct.unpack_from("<I", image, 0x3C)[0]
+if image[pe:pe + 4] != b"PE\0\0":
+    sys.exit("check-zip: kodelcalc.exe is no PE image")
+sections, stamp = struct.unpack_from("<HI", image, pe + 6)
+optional_size, flags = struct.unpack_from("<HH", image, pe + 20)
+dll_characteristics = struct.unpack_from("<H", image, pe + 24 + 70)[0]
+first = pe + 24 + optional_size
+names = [image[at:at + 8].rstrip(b"\0").decode() for at in range(first, first + 40 * sections, 40)]
+faults = []
+for bit, name in ((0x0020, "HIGH_ENTROPY_VA"), (0x0040, "DYNAMIC_BASE"), (0x0100, "NX_COMPAT")):
+    if not dll_characteristics & bit:
+        faults.append(f"not {name}")
+if flags & 0x0001 or ".reloc" not in names:
+    faults.append("its relocations are stripped, so it always loads at one address")
+if sys.argv[2] and stamp != int(sys.argv[2]):
+    faults.append(f"its header is dated {stamp}, not SOURCE_DATE_EPOCH {sys.argv[2]}")
+for fault in faults:
+    print("check-zip: kodelcalc.exe:", fault, file=sys.stderr)
+sys.exit(1 if faults else 0)
+EOF
+  fail "kodelcalc.exe lacks ASLR or DEP, or is not dated as its sources"
+echo "check-zip: $(basename "$zip") holds kodelcalc.exe, LICENSE.txt and 읽어보기.txt; SHA256SUMS matches"

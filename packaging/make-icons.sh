@@ -10,27 +10,39 @@ set -euo pipefail
 cd "$(dirname "$0")/icons"
 
 readonly ID=io.github.kodelcalc.kodelcalc
-readonly SIZES=(16 24 32 48 64 128 256)
+readonly THEME_SIZES=(16 24 32 48 64 128 256)
+# Windows also asks for 20 and 40 pixels, a small and a large icon at 125 %;
+# the theme has no such sizes.
+readonly WINDOWS_SIZES=(16 20 24 32 40 48 64 128 256)
 # The sizes of the Qt program's window icon (qt/application_identity.cpp).
-readonly WINDOW_SIZES=(16 24 32 48 64)
+readonly WINDOW_ICON_SIZES=(16 24 32 48 64)
 
-pngs=()
-for size in "${SIZES[@]}"; do
+# The icon drawn at $1 pixels into $2.
+draw() {
+  rsvg-convert --width "$1" --height "$1" --format png --output "$2" "$ID.svg"
+}
+
+for size in "${THEME_SIZES[@]}"; do
   folder="hicolor/${size}x${size}/apps"
   mkdir -p "$folder"
-  rsvg-convert --width "$size" --height "$size" --format png \
-    --output "$folder/$ID.png" "$ID.svg"
-  pngs+=("$folder/$ID.png")
+  draw "$size" "$folder/$ID.png"
 done
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+bitmaps=()
+for size in "${WINDOWS_SIZES[@]:0:${#WINDOWS_SIZES[@]}-1}"; do
+  draw "$size" "$scratch/$size.png"
+  bitmaps+=("$scratch/$size.png")
+done
+draw "${WINDOWS_SIZES[-1]}" "$scratch/largest.png"
 # Windows reads the 256-pixel entry as PNG; the smaller ones as bitmaps, which
 # every version draws.
-icotool --create --output kodelcalc.ico "${pngs[@]:0:${#pngs[@]}-1}" \
-  --raw="${pngs[-1]}"
+icotool --create --output kodelcalc.ico "${bitmaps[@]}" --raw="$scratch/largest.png"
 
 # The PNGs' pixels, as rsvg-convert writes them: 8-bit RGBA, not interlaced.
 mkdir -p window
-for size in "${WINDOW_SIZES[@]}"; do
+for size in "${WINDOW_ICON_SIZES[@]}"; do
   python3 - "hicolor/${size}x${size}/apps/$ID.png" "window/$size.rgba" <<'PYTHON'
 import struct, sys, zlib
 
@@ -78,4 +90,4 @@ for y in range(height):
 open(target, "wb").write(pixels)
 PYTHON
 done
-echo "Made ${#pngs[@]} PNGs, kodelcalc.ico and ${#WINDOW_SIZES[@]} window icons in $(pwd)"
+echo "Made ${#THEME_SIZES[@]} PNGs, kodelcalc.ico (${#WINDOWS_SIZES[@]} sizes) and ${#WINDOW_ICON_SIZES[@]} window icons in $(pwd)"

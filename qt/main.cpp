@@ -7,6 +7,7 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "qt/application_identity.h"
+#include "qt/command_line.h"
 #include "qt/system_services.h"
 #include "qt/window_frame.h"
 #include "qt/window_system.h"
@@ -44,6 +45,12 @@ bool HasDisplay([[maybe_unused]] int argc, [[maybe_unused]] char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version print and end here, with or without a display.
+  if (const auto answer =
+          kodelcalc::AnswerCommandLine(argc, argv, QStringLiteral(KODELCALC_VERSION))) {
+    std::fputs(answer->toLocal8Bit().constData(), stdout);
+    return 0;
+  }
   if (!HasDisplay(argc, argv)) {
     std::fputs("kodelcalc: no display found; to try it without one, run it "
                "under xvfb-run (xvfb-run -a kodelcalc)\n",

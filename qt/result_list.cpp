@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -314,6 +315,10 @@ void QtResultList::ShowMenu(const QPoint& globalPosition) {
   for (const ListMenuItem& entry : kResultListMenu) {
     QAction* action = menu.addAction(FromUtf8(entry.caption));
     action->setEnabled(entry.command != ListCommand::Copy || anySelected);
+    // Shown beside the caption in the platform's form (Ctrl+C, ⌘C), also in
+    // a context menu, where some platforms leave shortcuts out.
+    action->setShortcut(QKeySequence(FromUtf8(entry.shortcut), QKeySequence::PortableText));
+    action->setShortcutVisibleInContextMenu(true);
     const ListCommand command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
   }

@@ -1,9 +1,9 @@
 #include "report/result_file_writer.h"
 
 #include <optional>
-#include <system_error>
 #include <utility>
 
+#include "report/absolute_path.h"
 #include "report/code_page_949.h"
 #include "report/file_replacement.h"
 
@@ -15,10 +15,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The folder as a failure message names it: absolute, without "." or ".."
 // steps and without a separator at the end, in UTF-8.
 std::string FolderShown(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::path shown = std::filesystem::absolute(folder, error);
-  if (error) shown = folder;
-  shown = shown.lexically_normal();
+  std::filesystem::path shown = AbsolutePath(folder).lexically_normal();
   if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
   const std::u8string text = shown.u8string();
   return std::string(text.begin(), text.end());

@@ -141,12 +141,12 @@ TEST_F(ExperienceSaveTest, SavingWithNoResultsTouchesNoFile) {
 
 TEST_F(ExperienceSaveTest, AFailedSaveSaysSoAndKeepsTheListAsItWas) {
   // A folder that holds the result file's name cannot be replaced by a file.
-  std::filesystem::create_directory(ResultFile());
+  ASSERT_TRUE(MakeFolder(ResultFile()));
   komi form(fixed_.services);
   FakeView view(form, fixed_.separators);
   view.Click("Command1");
   Save(view, expected::NotSavedIn(expected::kFolderHasTheName, fixed_.folder.path()));
-  EXPECT_TRUE(std::filesystem::is_directory(ResultFile()));
+  EXPECT_TRUE(IsFolder(ResultFile()));
   EXPECT_EQ(fixed_.folder.Entries().size(), 1u);
   EXPECT_EQ(view.ListLines(), kHeavenDefaults);
 }

@@ -188,11 +188,15 @@ TEST(SaveResults, WithNoResultsLeavesTheEarlierFileByteForByte) {
   TemporaryFolder folder;
   const std::string earlier = std::string("earlier\r\n\xB0\xE1\0tail", 15);
   WriteBytes(folder.path() / kName, earlier);
+#if !defined(__wasi__)
   const auto before = std::filesystem::last_write_time(folder.path() / kName);
+#endif
   const ResultFileWriter writer(folder.path(), April4th, kKorean);
   EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, {}), kNoResults);
   EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
+#if !defined(__wasi__)
   EXPECT_EQ(std::filesystem::last_write_time(folder.path() / kName), before);
+#endif
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
@@ -218,6 +222,9 @@ TEST(SaveResults, EachSaveReplacesTheWholeFile) {
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"결과저장.txt"});
 }
 
+// WebAssembly's standard library has no file system operations (times,
+// modes, links, the working folder) for the tests below.
+#if !defined(__wasi__)
 // Each entry of `folder` and below with the bytes of the plain files.
 std::vector<std::string> Contents(const TemporaryFolder& folder) {
   std::vector<std::string> contents;
@@ -371,9 +378,12 @@ TEST(SaveResults, AFailureNamesTheFolderAsAnAbsolutePath) {
   }
 }
 
+#endif  // !defined(__wasi__)
+
 // Locales that group digits with a no-break space, which code page 949
 // lacks: the file has an ordinary blank there, in the input lines and in
 // the result lines alike. U+3000 is in the code page and stays.
+
 TEST(SaveResults, WritesSpacesTheCodePageLacksAsBlanks) {
   const struct {
     const char* name;

@@ -25,13 +25,17 @@ enum class ListCommand {
 
 struct ListMenuItem {
   ListCommand command;
-  std::string_view caption;  // "&" marks the access key, as both toolkits write it
+  std::string_view caption;   // "&" marks the access key, as both toolkits write it
+  std::string_view shortcut;  // the key that does the same in the list, which
+                              // the menu shows beside the caption ("" for none),
+                              // in the form Qt's QKeySequence reads
 };
 
-// The result list's context menu, top to bottom.
+// The result list's context menu, top to bottom. "모두 복사" shows no key:
+// Ctrl+A selects every line, and only Ctrl+C after it copies them.
 inline constexpr ListMenuItem kResultListMenu[] = {
-    {ListCommand::Copy, "복사(&C)"},
-    {ListCommand::CopyAll, "모두 복사(&A)"},
+    {ListCommand::Copy, "복사(&C)", "Ctrl+C"},
+    {ListCommand::CopyAll, "모두 복사(&A)", ""},
 };
 
 }  // namespace kodelcalc

@@ -113,7 +113,7 @@ Win32FormWindow::Win32FormWindow(Form& form, HINSTANCE instance,
   // Players keep a window over the game's: unchecked at each opening.
   HMENU system = GetSystemMenu(window_, FALSE);
   AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(system, MF_STRING | MF_UNCHECKED, kStayOnTopCommand, L"항상 위에 표시");
+  AppendMenuW(system, MF_STRING | MF_UNCHECKED, kStayOnTopCommand, L"항상 위에 표시(&T)");
   form.Attach(*this);
 }
 

@@ -120,7 +120,10 @@ void Win32ResultList::ShowMenu(LPARAM at) {
   UINT id = 1;
   for (const ListMenuItem& item : kResultListMenu) {
     const bool greyed = item.command == ListCommand::Copy && selected.empty();
-    AppendMenuW(menu, MF_STRING | (greyed ? MF_GRAYED : 0U), id++, Widen(item.caption).c_str());
+    // The text after a tab is the item's key, shown at the menu's right edge.
+    std::wstring text = Widen(item.caption);
+    if (!item.shortcut.empty()) text += L'\t' + Widen(item.shortcut);
+    AppendMenuW(menu, MF_STRING | (greyed ? MF_GRAYED : 0U), id++, text.c_str());
   }
   const auto chosen = static_cast<UINT>(TrackPopupMenu(
       menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, where.x, where.y,

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -41,9 +43,34 @@ const QString kLineEnd = QStringLiteral("\n");
 // A context menu as the user saw it.
 struct ShownMenu {
   QStringList texts;
+  QStringList drawn;  // each entry as its style draws it: "caption\tkey"
   std::vector<bool> enabled;
   QPoint position;  // its top-left corner on the screen
 };
+
+// Keeps the text of each menu entry that it draws.
+class MenuTextRecorder : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        element == CE_MenuItem && item != nullptr && item->menuItemType == QStyleOptionMenuItem::Normal) {
+      drawn << item->text;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  mutable QStringList drawn;
+};
+
+// `menu`'s entries as it draws them.
+QStringList DrawnEntries(QMenu& menu) {
+  MenuTextRecorder recorder;
+  menu.setStyle(&recorder);
+  menu.grab();
+  menu.setStyle(nullptr);
+  return recorder.drawn;
+}
 
 // Runs `action`; each context menu it opens is read and then handed to
 // `answer` (which clicks an entry or presses a key in it). Returns the menus
@@ -64,6 +91,7 @@ std::vector<ShownMenu> AnswerMenus(const std::function<void()>& action,
       seen.enabled.push_back(entry->isEnabled());
     }
     seen.position = menu->pos();
+    seen.drawn = DrawnEntries(*menu);
     shown.push_back(seen);
     answer(*menu);
   });
@@ -95,6 +123,8 @@ std::function<void(QMenu&)> PressInMenu(Qt::Key key) {
 
 const QString kCopy = QStringLiteral("복사(&C)");
 const QString kCopyAll = QStringLiteral("모두 복사(&A)");
+// Beside "복사", the key that copies in the list too; Ctrl+A only selects.
+const QStringList kDrawnMenu{QStringLiteral("복사(&C)\tCtrl+C"), kCopyAll};
 
 class ResultListTest : public WindowFromMainTest {
  protected:
@@ -297,6 +327,7 @@ TEST_F(ResultListTest, TheRightButtonOpensTheMenuAndCopyCopiesTheSelection) {
   std::vector<ShownMenu> menus = AnswerMenus([&] { RightClickAt(onRow3); }, ClickEntry(kCopy));
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0].texts, (QStringList{kCopy, kCopyAll}));
+  EXPECT_EQ(menus[0].drawn, kDrawnMenu);
   EXPECT_EQ(menus[0].enabled, (std::vector<bool>{true, true}));
   EXPECT_EQ(menus[0].position, list_->viewport()->mapToGlobal(onRow3));
   EXPECT_EQ(Clipboard(), lines[1] + kLineEnd + lines[3]);
@@ -347,6 +378,7 @@ TEST_F(ResultListTest, TheMenuKeyAndShiftF10OpenTheMenuBelowTheCurrentLine) {
         AnswerMenus([&] { PressKey(list_, c.key, c.modifiers); }, PressInMenu(c.accessKey));
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_EQ(menus[0].texts, (QStringList{kCopy, kCopyAll}));
+    EXPECT_EQ(menus[0].drawn, kDrawnMenu);
     EXPECT_EQ(menus[0].enabled, (std::vector<bool>{true, true}));
     EXPECT_EQ(menus[0].position, belowRow2 + QPoint(0, 1));
     EXPECT_EQ(Clipboard(), c.copied);

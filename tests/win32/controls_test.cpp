@@ -290,6 +290,7 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
 }
 
 // The system menu's item "항상 위에 표시" (stay on top), and its check.
+// Its access key T is taken by none of the system's own items.
 struct StayOnTop {
   bool checked = false;
   bool onTop = false;
@@ -315,7 +316,7 @@ TEST_F(WindowTest, TheSystemMenuKeepsAWindowOnTopUntilItIsReopened) {
     ASSERT_NE(window, nullptr);
     HWND handle = window->Handle();
     StayOnTop item = StayOnTopOf(handle);
-    EXPECT_EQ(item.caption, "항상 위에 표시");
+    EXPECT_EQ(item.caption, "항상 위에 표시(&T)");
     EXPECT_FALSE(item.checked);
     EXPECT_FALSE(item.onTop);
     const UINT command = GetMenuItemID(GetSystemMenu(handle, FALSE),

@@ -147,10 +147,19 @@ TEST_F(BeyondTheOriginalTest, SelectedLinesAreCopiedWithCtrlC) {
 struct ShownMenu {
   std::vector<std::string> captions;
   std::vector<bool> greyed;
+  bool leftOpen = false;  // the keys typed into it did not close it
 };
 
 ShownMenu* currentMenu = nullptr;
 const char* menuKeys = nullptr;  // typed into the menu once read
+UINT_PTR menuGuard = 0;          // ends a menu that the keys left open
+
+void CALLBACK EndLeftoverMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  menuGuard = 0;
+  if (currentMenu != nullptr) currentMenu->leftOpen = true;
+  EndMenu();
+}
 
 BOOL CALLBACK FindMenu(HWND window, LPARAM found) {
   if (ClassOf(window) == "#32768" && IsWindowVisible(window)) {
@@ -182,6 +191,7 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
     INPUT keys[] = {down, up};
     SendInput(2, keys, sizeof(INPUT));
   }
+  menuGuard = SetTimer(nullptr, 0, 2000, EndLeftoverMenu);
 }
 
 ShownMenu OpenMenu(Win32Program& program, const std::function<void()>& open, const char* keys) {
@@ -191,6 +201,8 @@ ShownMenu OpenMenu(Win32Program& program, const std::function<void()>& open, con
   SetTimer(nullptr, 0, 50, ReadMenu);
   open();
   program.Pump(200);
+  if (menuGuard != 0) KillTimer(nullptr, menuGuard);
+  menuGuard = 0;
   currentMenu = nullptr;
   return shown;
 }
@@ -207,7 +219,8 @@ TEST_F(BeyondTheOriginalTest, TheListsContextMenuCopiesFromTheMouseAndTheKeys) {
   // Shift+F10 with nothing selected: "복사" greyed; Esc closes it.
   const char escape[] = {static_cast<char>(VK_ESCAPE), '\0'};
   ShownMenu menu = OpenMenu(program_, [&] { PressKey(program_, VK_F10, true); }, escape);
-  EXPECT_EQ(menu.captions, (Lines{"복사(&C)", "모두 복사(&A)"}));
+  // Beside "복사", the key that copies in the list too; Ctrl+A only selects.
+  EXPECT_EQ(menu.captions, (Lines{"복사(&C)\tCtrl+C", "모두 복사(&A)"}));
   EXPECT_EQ(menu.greyed, (std::vector<bool>{true, false}));
   EXPECT_EQ(ClipboardText(), "before");
 
@@ -238,6 +251,48 @@ TEST_F(BeyondTheOriginalTest, TheListsContextMenuCopiesFromTheMouseAndTheKeys) {
   }, "C");
   EXPECT_EQ(menu.greyed, (std::vector<bool>{false, false}));
   EXPECT_EQ(ClipboardText(), "실제 데미지 : 275,625");
+}
+
+// The access key of an item: the letter after its "&", in upper case.
+char AccessKey(const std::string& caption) {
+  const auto at = caption.find('&');
+  if (at == std::string::npos || at + 1 >= caption.size()) return '\0';
+  const char key = caption[at + 1];
+  return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+}
+
+TEST_F(BeyondTheOriginalTest, AltSpaceThenTKeepsTheWindowOnTop) {
+  Win32FormWindow* window = Open("koac");
+  ASSERT_NE(window, nullptr);
+  HWND handle = window->Handle();
+  const auto onTop = [&] { return (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  const auto altSpace = [&] {
+    SetForegroundWindow(handle);
+    program_.Pump();
+    INPUT keys[4] = {};
+    for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_MENU;
+    keys[1].ki.wVk = VK_SPACE;
+    keys[2].ki.wVk = VK_SPACE;
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_MENU;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+  };
+
+  ShownMenu menu = OpenMenu(program_, altSpace, "T");
+  ASSERT_FALSE(menu.captions.empty());
+  EXPECT_EQ(menu.captions.back(), "항상 위에 표시(&T)");
+  // No item of the system's own answers to T.
+  for (std::size_t i = 0; i + 1 < menu.captions.size(); ++i) {
+    EXPECT_NE(AccessKey(menu.captions[i]), 'T') << menu.captions[i];
+  }
+  EXPECT_FALSE(menu.leftOpen);
+  EXPECT_TRUE(onTop());
+
+  menu = OpenMenu(program_, altSpace, "T");
+  EXPECT_FALSE(menu.leftOpen);
+  EXPECT_FALSE(onTop());
 }
 
 // Holds on any screen; the test command also runs it on a 640 x 480 one,

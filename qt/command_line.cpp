@@ -1,0 +1,45 @@
+#include "qt/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <memory>
+
+namespace kodelcalc {
+
+std::optional<QString> AnswerCommandLine(int& argc, char** argv, const QString& version) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+  QCommandLineParser parser;
+  // Qt's options are single words after one dash, "-platform", "-reverse":
+  // read as words, never as bundled letters ("-reverse" is no -v).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "Calculators for players of the online game Kodel.\n"
+      "Qt's options are taken too, for example -platform offscreen to run\n"
+      "without a display."));
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays this help."));
+  parser.addOption(help);
+  const QCommandLineOption versionOption = parser.addVersionOption();
+  // Unknown options are Qt's or mistakes, which Qt leaves alone too.
+  parser.parse(arguments);
+
+  if (parser.isSet(versionOption)) {
+    return QStringLiteral("kodelcalc %1\n").arg(version);
+  }
+  if (parser.isSet(help)) {
+    // The usage line names the program as it was started, which Qt reads
+    // from the application object; no display is needed for this one.
+    std::unique_ptr<QCoreApplication> core;
+    if (QCoreApplication::instance() == nullptr) {
+      core = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    return parser.helpText();
+  }
+  return std::nullopt;
+}
+
+}  // namespace kodelcalc

@@ -1,0 +1,792 @@
+#!/usr/bin/env python3
+"""The web version in a real headless Chromium, used as a player would.
+
+    browser_test.py --site build/web --expectations NODE_RUNNER EXPORTER.wasm [unittest args]
+
+The site is served on 127.0.0.1 (web/serve.mjs); Debian's Chromium is driven
+through chromium-driver with Selenium. What the windows must show comes from
+the layout table and the expected texts that every toolkit's tests use,
+exported by EXPORTER.wasm. Chromium is found on PATH (chromium or
+chromium-browser) or named by KODELCALC_CHROMIUM; the driver likewise
+(chromedriver, KODELCALC_CHROMEDRIVER).
+"""
+
+import argparse
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SITE = None
+EXPECTED = None
+
+# 2008-04-04 15:04:05 on the page's clock, wherever the test runs; and a
+# record of what the page's security policy refused.
+FIXED_CLOCK = """
+globalThis.__violations = [];
+document.addEventListener('securitypolicyviolation',
+  (event) => __violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+(() => {
+  const fixed = new Date(2008, 3, 4, 15, 4, 5).getTime();
+  const RealDate = Date;
+  class FixedDate extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [fixed])); }
+    static now() { return fixed; }
+  }
+  globalThis.Date = FixedDate;
+})();
+"""
+
+# Each control's place in its client area (or frame), its size, its text
+# and names, read from the page.
+CONTROL_FACTS = """
+const element = arguments[0];
+const kind = element.matches('fieldset') ? 'frame'
+  : element.matches('.option-button') ? 'option'
+  : element.matches('.combo-box') ? 'combo'
+  : element.matches('input') ? 'input'
+  : element.matches('[role="listbox"]') ? 'list'
+  : element.matches('img') ? 'picture' : 'text';
+let text = element.textContent;
+if (kind === 'frame') text = element.querySelector('legend').textContent;
+if (kind === 'input') text = element.value;
+if (kind === 'combo') text = element.querySelector('input').value;
+return { kind, text, left: element.offsetLeft, top: element.offsetTop,
+         width: element.offsetWidth, height: element.offsetHeight };
+"""
+
+
+def collapsed(text):
+    """A text as browsers compute an accessible name of it: each run of
+    blanks one blank."""
+    return " ".join(text.split())
+
+
+def find_program(setting, names):
+    if os.environ.get(setting):
+        return os.environ[setting]
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    raise unittest.SkipTest(f"none of {', '.join(names)} on PATH and no {setting}")
+
+
+class Server:
+    """web/serve.mjs on a free port of 127.0.0.1."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0", str(folder)],
+            stdout=subprocess.PIPE, text=True)
+        self.address = self.process.stdout.readline().strip()
+        if not self.address.startswith("http://127.0.0.1:"):
+            raise RuntimeError("the server did not start")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
+
+
+class Browser:
+    """One headless Chromium with its own profile and download folder."""
+
+    def __init__(self, language="ko-KR"):
+        self.profile = tempfile.mkdtemp(prefix="kodelcalc-chromium-")
+        self.downloads = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-downloads-"))
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("KODELCALC_CHROMIUM", ["chromium", "chromium-browser"])
+        for flag in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", f"--user-data-dir={self.profile}",
+                     "--window-size=1280,800", f"--lang={language}"]:
+            options.add_argument(flag)
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.add_experimental_option("prefs", {
+            "intl.accept_languages": language,
+            "download.default_directory": str(self.downloads),
+            "download.prompt_for_download": False,
+        })
+        service = Service(find_program("KODELCALC_CHROMEDRIVER", ["chromedriver"]))
+        self.driver = webdriver.Chrome(options=options, service=service)
+        self.language = language
+        self.cdp("Emulation.setLocaleOverride", locale=language)
+        self.cdp("Emulation.setFocusEmulationEnabled", enabled=True)
+        self.desktop_screen()
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source=FIXED_CLOCK)
+        self.cdp("Browser.setDownloadBehavior", behavior="allow",
+                 downloadPath=str(self.downloads))
+
+    def desktop_screen(self):
+        """A page of 1280 x 800 CSS pixels, whatever the browser's frame takes."""
+        self.cdp("Emulation.setDeviceMetricsOverride", width=1280, height=800,
+                 deviceScaleFactor=1, mobile=False)
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def quit(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.downloads, ignore_errors=True)
+
+
+class PageTest(unittest.TestCase):
+    """A fresh program in the page for each test."""
+
+    language = "ko-KR"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+        origin = cls.server.address.rstrip("/")
+        cls.browser.cdp("Browser.grantPermissions", origin=origin,
+                        permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        for file in self.browser.downloads.iterdir():
+            file.unlink()
+        self.load()
+
+    def load(self):
+        self.driver.get(self.server.address + "?run=" + str(time.monotonic_ns()))
+        main = self.wait_for(lambda: self.window("Kocalc"), "the main window")
+        self.wait_for(lambda: self.has_focus(main), "the focus in the main window")
+
+    # -- finding things ---------------------------------------------------
+
+    def wait_for(self, condition, what, timeout=10):
+        try:
+            return WebDriverWait(self.driver, timeout).until(lambda _: condition())
+        except TimeoutException:
+            self.fail(f"no {what} after {timeout} s")
+
+    def windows(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, "#desktop > section.window:not(.unshown)")
+
+    def window(self, name):
+        found = self.driver.find_elements(
+            By.CSS_SELECTOR, f'#desktop > section.window[data-form="{name}"]:not(.unshown)')
+        return found[0] if found else None
+
+    def control(self, window, name):
+        return self.window(window).find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
+
+    def input_of(self, window, name):
+        element = self.control(window, name)
+        return element if element.tag_name == "input" else element.find_element(
+            By.CSS_SELECTOR, "input")
+
+    def focused_name(self):
+        return self.driver.execute_script(
+            "const e = document.activeElement;"
+            "return e && e.closest('[data-name]') ? e.closest('[data-name]').dataset.name : null;")
+
+    def message_box(self):
+        found = self.driver.find_elements(By.CSS_SELECTOR, '[role="alertdialog"]')
+        return found[0] if found else None
+
+    def list_lines(self, window):
+        return [row.get_attribute("textContent") for row in
+                self.control(window, "List1").find_elements(By.CSS_SELECTOR, '[role="option"]')]
+
+    # -- doing things -----------------------------------------------------
+
+    def open(self, name):
+        opener = next(w["openedBy"] for w in EXPECTED["windows"] if w["name"] == name)
+        self.control("Kocalc", opener).click()
+        window = self.wait_for(lambda: self.window(name), f"window {name}")
+        self.wait_for(lambda: self.has_focus(window), f"the focus in {name}")
+        return window
+
+    def has_focus(self, window):
+        return self.driver.execute_script(
+            "return arguments[0].contains(document.activeElement)", window)
+
+    def type_into(self, window, name, text):
+        box = self.input_of(window, name)
+        box.click()
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(Keys.DELETE)
+        if text:
+            box.send_keys(text)
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def close_window(self, name):
+        self.window(name).find_element(By.CSS_SELECTOR, ".close-box").click()
+        self.wait_for(lambda: self.window(name) is None, f"closed {name}")
+
+    def expect_message(self, message):
+        box = self.wait_for(self.message_box, "message box")
+        self.assertEqual(box.get_attribute("aria-modal"), "true")
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, ".message-text").get_attribute(
+            "textContent"), message["text"])
+        icon = box.find_element(By.CSS_SELECTOR, "img")
+        self.assertEqual(icon.accessible_name, {"information": "정보", "error": "오류"}[message["kind"]])
+        buttons = box.find_elements(By.CSS_SELECTOR, "button")
+        self.assertEqual([b.get_attribute("textContent") for b in buttons], ["확인"])
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, ".title").text, EXPECTED["messageTitle"])
+        # The page behind takes no input while it is shown.
+        self.assertTrue(self.driver.execute_script("return document.getElementById('desktop').inert"))
+        return box
+
+    def dismiss(self, key=Keys.ENTER):
+        self.keys(key)
+        self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+
+    def clipboard(self):
+        return self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
+
+    def set_clipboard(self, text):
+        self.driver.execute_async_script(
+            "navigator.clipboard.writeText(arguments[0]).then(arguments[1]);", text)
+
+    def expected_window(self, name):
+        return next(w for w in EXPECTED["windows"] if w["name"] == name)
+
+
+class LayoutTest(PageTest):
+    """Every window against the expected layout table."""
+
+    def check_window(self, expected):
+        window = self.window(expected["name"])
+        self.assertEqual(window.aria_role, "dialog")
+        self.assertEqual(window.accessible_name, expected["title"])
+        client = window.find_element(By.CSS_SELECTOR, ".client")
+        self.assertEqual((client.get_property("offsetWidth"), client.get_property("offsetHeight")),
+                         (expected["width"], expected["height"]))
+        # Nothing of the window lies outside the page.
+        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()",
+                                          window)
+        self.assertGreaterEqual(rect["left"], 0)
+        self.assertGreaterEqual(rect["top"], 0)
+        self.assertLessEqual(rect["right"], 1280)
+        self.assertLessEqual(rect["bottom"], 800)
+        for control in expected["controls"]:
+            with self.subTest(window=expected["name"], control=control["name"]):
+                element = self.control(expected["name"], control["name"])
+                facts = self.driver.execute_script(CONTROL_FACTS, element)
+                self.assertEqual(
+                    (facts["left"], facts["top"], facts["width"], facts["height"]),
+                    (control["left"], control["top"], control["width"], control["height"]))
+                if control["text"] is not None:
+                    self.assertEqual(facts["text"], control["text"])
+                named = element.find_element(By.CSS_SELECTOR, "input") \
+                    if facts["kind"] in ("combo", "option") else element
+                if control["namedBy"]:
+                    label = self.control(expected["name"], control["namedBy"])
+                    self.assertEqual(named.accessible_name, collapsed(label.get_attribute("textContent")))
+                    self.assertEqual(label.tag_name, "label")
+                elif element.tag_name in ("button", "a") or facts["kind"] in ("frame", "option"):
+                    self.assertEqual(named.accessible_name, collapsed(control["text"]))
+                    if element.tag_name == "button":
+                        self.assertEqual(element.get_attribute("aria-label"), control["text"])
+                if facts["kind"] == "combo":
+                    self.assertEqual(named.aria_role, "combobox")
+        # The focus when it opens, then Tab after Tab, round once.
+        self.assertEqual(self.focused_name(), expected["focus"][0])
+        for name in expected["focus"][1:]:
+            self.keys(Keys.TAB)
+            self.assertEqual(self.focused_name(), name)
+
+    def test_every_window_is_laid_out_as_its_table_says(self):
+        for expected in EXPECTED["windows"]:
+            with self.subTest(window=expected["name"]):
+                if expected["openedBy"]:
+                    self.open(expected["name"])
+                self.check_window(expected)
+                if expected["openedBy"]:
+                    self.window(expected["name"]).find_element(By.CSS_SELECTOR, ".close-box").click()
+                    self.wait_for(lambda: self.window(expected["name"]) is None, "closed window")
+
+    def test_controls_are_what_screen_readers_expect(self):
+        komi = self.open("komi")
+        for name in ("Command1", "Command2", "Command3"):
+            self.assertEqual(self.control("komi", name).tag_name, "button")
+        self.assertEqual(self.control("komi", "List1").aria_role, "listbox")
+        self.control("komi", "Command1").click()
+        rows = self.control("komi", "List1").find_elements(By.CSS_SELECTOR, "[role='option']")
+        self.assertEqual([r.accessible_name for r in rows], EXPECTED["heavenDefaultLines"])
+        # A wrapped caption keeps its blanks and has no line break.
+        button = self.control("Kocalc", "kocalcmi")
+        self.assertEqual(button.get_attribute("aria-label"), "천명 경험치  계 산")
+        self.assertEqual(button.get_attribute("textContent"), "천명 경험치  계 산")
+        self.assertEqual(button.accessible_name, "천명 경험치 계 산")
+        self.assertNotIn("\n", button.get_attribute("textContent"))
+        lines = button.find_elements(By.CSS_SELECTOR, ".line")
+        self.assertEqual([l.text for l in lines], ["천명 경험치", "계 산"])
+        self.assertGreater(lines[1].location["y"], lines[0].location["y"])
+        self.assertIsNotNone(komi)
+        self.close_window("komi")
+        koex = self.open("koex")
+        frame = koex.find_element(By.CSS_SELECTOR, "fieldset")
+        self.assertEqual(frame.accessible_name, "환산 구분")
+        radios = frame.find_elements(By.CSS_SELECTOR, "input[type='radio']")
+        self.assertEqual([r.accessible_name for r in radios], ["캐시→코돈", "코돈→캐시"])
+
+
+class BehaviourTest(PageTest):
+    """Typing, clicking, picking, messages, Enter, copying and saving."""
+
+    def test_typed_input_is_checked_and_reported_in_a_modal_box(self):
+        self.open("koac")
+        self.type_into("koac", "Text1", "abc")
+        self.control("koac", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["defenseNotNumber"])
+        self.dismiss(Keys.ESCAPE)
+        self.assertEqual(self.list_lines("koac"), [])
+        # The focus comes back where it was, and the page takes input again.
+        self.assertEqual(self.focused_name(), "Command1")
+        self.type_into("koac", "Text1", "-95")
+        self.control("koac", "Command1").click()
+        self.assertGreater(len(self.list_lines("koac")), 0)
+
+    def test_enter_computes_and_each_press_appends(self):
+        self.open("komi")
+        self.control("komi", "Command1").click()
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        self.input_of("komi", "Text1").click()
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"] * 2)
+        self.assertIsNone(self.message_box())
+        # Enter in a box that gives a message: one message, Enter closes it
+        # and computes nothing more.
+        self.type_into("komi", "Text2", "x")
+        self.keys(Keys.ENTER)
+        self.wait_for(self.message_box, "message box")
+        self.dismiss(Keys.ENTER)
+        self.assertEqual(len(self.list_lines("komi")), 10)
+
+    def test_placeholders_say_so_every_time(self):
+        self.assertTrue(EXPECTED["unfinishedButtons"])
+        for button in EXPECTED["unfinishedButtons"]:
+            for _ in range(2):
+                with self.subTest(button=button):
+                    self.control("Kocalc", button).click()
+                    self.expect_message(EXPECTED["messages"]["underDevelopment"])
+                    self.dismiss(Keys.SPACE)
+        self.assertEqual([w.get_attribute("data-form") for w in self.windows()], ["Kocalc"])
+
+    def test_only_a_pick_from_the_list_counts(self):
+        self.open("kora")
+        entries = [option.get_attribute("textContent") for option in
+                   self.control("kora", "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']")]
+        self.assertGreater(len(entries), 1)
+        # Typed text that names an entry is no choice.
+        self.type_into("kora", "Combo1", entries[1])
+        self.control("kora", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noHelmet"])
+        self.dismiss()
+        # Picks by a click (Combo1), by Alt+Down and Enter (Combo2), and by
+        # Down on the closed list (Combo3).
+        combo = self.control("kora", "Combo1")
+        combo.find_element(By.CSS_SELECTOR, ".combo-button").click()
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        self.assertTrue(listbox.is_displayed())
+        self.assertEqual(combo.find_element(By.CSS_SELECTOR, "input").get_attribute(
+            "aria-expanded"), "true")
+        listbox.find_elements(By.CSS_SELECTOR, "[role='option']")[1].click()
+        self.assertFalse(listbox.is_displayed())
+        self.assertEqual(self.input_of("kora", "Combo1").get_attribute("value"), entries[1])
+        self.input_of("kora", "Combo2").click()
+        self.chord(Keys.ALT, Keys.ARROW_DOWN)
+        self.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        self.input_of("kora", "Combo3").click()
+        self.keys(Keys.ARROW_DOWN)
+        self.assertIsNone(self.message_box())
+        self.control("kora", "Command1").click()
+        self.assertIsNone(self.message_box())
+        self.assertGreater(len(self.list_lines("kora")), 0)
+        # Enter on the closed list computes again.
+        before = len(self.list_lines("kora"))
+        self.input_of("kora", "Combo3").click()
+        self.keys(Keys.ENTER)
+        self.assertEqual(len(self.list_lines("kora")), 2 * before)
+
+    def test_option_buttons_choose_the_direction(self):
+        self.open("koex")
+        radios = self.window("koex").find_elements(By.CSS_SELECTOR, "input[type='radio']")
+        self.assertEqual([r.is_selected() for r in radios], [True, False])
+        self.control("koex", "Command1").click()
+        cash_to_money = self.list_lines("koex")
+        self.control("koex", "op(1)").click()
+        self.assertEqual([r.is_selected() for r in radios], [False, True])
+        self.control("koex", "Command1").click()
+        both = self.list_lines("koex")
+        self.assertEqual(both[:len(cash_to_money)], cash_to_money)
+        self.assertNotEqual(both[len(cash_to_money):], cash_to_money)
+        self.assertGreater(len(both), len(cash_to_money))
+
+    def test_errors_show_the_error_icon(self):
+        self.open("kosu")
+        self.type_into("kosu", "Text1", "")
+        self.control("kosu", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noTalent"])
+        self.dismiss()
+
+    def test_result_lines_select_and_copy(self):
+        self.open("komi")
+        self.control("komi", "Command1").click()
+        rows = self.control("komi", "List1").find_elements(By.CSS_SELECTOR, "[role='option']")
+        lines = EXPECTED["heavenDefaultLines"]
+        rows[0].click()
+        ActionChains(self.driver).key_down(Keys.SHIFT).click(rows[2]).key_up(Keys.SHIFT).perform()
+        self.assertEqual([r.get_attribute("aria-selected") for r in rows],
+                         ["true", "true", "true", "false", "false"])
+        self.chord(Keys.CONTROL, "c")
+        self.assertEqual(self.clipboard(), "\n".join(lines[:3]))
+        # Ctrl+click adds a line; the context menu copies all of them.
+        ActionChains(self.driver).key_down(Keys.CONTROL).click(rows[4]).key_up(Keys.CONTROL).perform()
+        self.chord(Keys.CONTROL, "c")
+        self.assertEqual(self.clipboard(), "\n".join(lines[:3] + lines[4:]))
+        ActionChains(self.driver).context_click(rows[1]).perform()
+        menu = self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role='menu']"),
+                             "context menu")[0]
+        items = menu.find_elements(By.CSS_SELECTOR, "[role='menuitem']")
+        self.assertEqual([i.text for i in items], ["복사(C)", "모두 복사(A)"])
+        items[1].click()
+        self.assertEqual(self.clipboard(), "\n".join(lines))
+        # From the keyboard: the menu key, then the access key of 복사.
+        self.control("komi", "List1").click()
+        self.keys(Keys.HOME)
+        self.chord(Keys.SHIFT, Keys.F10)
+        self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role='menu']"), "menu")
+        self.keys("c")
+        self.assertEqual(self.clipboard(), lines[0])
+
+    def test_a_paste_keeps_one_line(self):
+        self.open("komi")
+        for pasted, kept in [("12\r\n34", "12"), ("5\u00006", "56"), ("\n9", "")]:
+            self.set_clipboard(pasted)
+            box = self.input_of("komi", "Text1")
+            box.click()
+            box.send_keys(Keys.CONTROL, "a")
+            box.send_keys(Keys.CONTROL, "v")
+            self.assertEqual(box.get_attribute("value"), kept)
+
+    def test_the_save_downloads_the_desktop_bytes_then_says_so(self):
+        self.open("komi")
+        self.control("komi", "Command2").click()
+        self.expect_message(EXPECTED["messages"]["noResults"])
+        self.dismiss()
+        self.control("komi", "Command1").click()
+        self.control("komi", "Command2").click()
+        self.expect_message(EXPECTED["messages"]["saved"])
+        saved = self.browser.downloads / "결과저장.txt"
+        self.wait_for(saved.exists, "download of 결과저장.txt")
+        # The browser's Korean short date and long time forms.
+        text = EXPECTED["heavenSaved"].replace(EXPECTED["savedMoment"], "08. 4. 4. 오후 3:04:05")
+        # The bytes the desktop programs write: this machine's iconv, as the
+        # Linux program converts.
+        expected = subprocess.run(["iconv", "-f", "UTF-8", "-t", "CP949"], input=text.encode(),
+                                  capture_output=True, check=True).stdout
+        self.assertEqual(saved.read_bytes(), expected)
+        self.dismiss()
+        self.assertEqual(sorted(p.name for p in self.browser.downloads.iterdir()), ["결과저장.txt"])
+
+    def test_the_about_links_open_a_new_tab_each(self):
+        self.open("kointro")
+        picture = self.control("kointro", "Picture1")
+        self.assertTrue(self.driver.execute_script(
+            "return arguments[0].complete && arguments[0].naturalWidth === 197", picture))
+        for link in EXPECTED["links"]:
+            with self.subTest(link=link["label"]):
+                element = self.control("kointro", link["label"])
+                self.assertEqual(element.tag_name, "a")
+                self.assertEqual(element.get_attribute("rel"), "noopener noreferrer")
+                self.assertEqual(element.get_attribute("target"), "_blank")
+                self.assertEqual(element.accessible_name, element.get_attribute("textContent"))
+                self.assertEqual(element.get_attribute("aria-description"),
+                                 "웹 페이지 열기: " + link["address"])
+                element.click()
+                address = urllib.parse.unquote(link["address"])
+                self.wait_for(lambda: address in self.tab_addresses(), f"a tab at {address}")
+        # A label without a link does nothing; the window stays as it is.
+        tabs = len(self.tab_addresses())
+        self.control("kointro", "Label18").click()
+        time.sleep(0.3)
+        self.assertEqual(len(self.tab_addresses()), tabs)
+        self.assertIsNotNone(self.window("kointro"))
+
+    def tab_addresses(self):
+        targets = self.browser.cdp("Target.getTargets")["targetInfos"]
+        return [urllib.parse.unquote(t["url"]) for t in targets if t["type"] == "page"]
+
+    def tearDown(self):
+        # Tabs the links opened.
+        main = self.driver.current_window_handle
+        for handle in self.driver.window_handles:
+            if handle != main:
+                self.driver.switch_to.window(handle)
+                self.driver.close()
+        self.driver.switch_to.window(main)
+
+
+class LifecycleTest(PageTest):
+    """One instance of each window, raised by a second click, defaults on
+    reopening; dragging, raising; the end page and a new start."""
+
+    def test_a_second_click_raises_the_open_window(self):
+        self.open("koac")
+        self.type_into("koac", "Text1", "12")
+        self.control("koac", "Command1").click()
+        lines = self.list_lines("koac")
+        self.open("komi")
+        self.assertIn("active", self.window("komi").get_attribute("class"))
+        self.control("Kocalc", "kocalcac").click()
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, 'section[data-form="koac"]')), 1)
+        koac = self.window("koac")
+        self.assertIn("active", koac.get_attribute("class"))
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "12")
+        self.assertEqual(self.list_lines("koac"), lines)
+        # Closing discards it: reopened, it has its defaults.
+        self.control("koac", "Command2").click()
+        self.wait_for(lambda: self.window("koac") is None, "closed koac")
+        self.open("koac")
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "-95")
+        self.assertEqual(self.list_lines("koac"), [])
+
+    def test_reopened_lists_hold_their_entries_once(self):
+        self.open("kora")
+        count = len(self.control("kora", "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']"))
+        self.window("kora").find_element(By.CSS_SELECTOR, ".close-box").click()
+        self.open("kora")
+        self.assertEqual(
+            len(self.control("kora", "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']")), count)
+        self.assertEqual(self.input_of("kora", "Combo1").get_attribute("value"), "아이템 선택")
+
+    def test_windows_drag_by_their_title_bar_and_stay_on_the_page(self):
+        main = self.window("Kocalc")
+        title = main.find_element(By.CSS_SELECTOR, ".title")
+        before = main.rect
+        ActionChains(self.driver).drag_and_drop_by_offset(title, -100, -50).perform()
+        after = main.rect
+        self.assertEqual((after["x"] - before["x"], after["y"] - before["y"]), (-100, -50))
+        # As far as the pointer goes: to the page's bottom right corner.
+        centre = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]",
+            title)
+        ActionChains(self.driver).drag_and_drop_by_offset(
+            title, int(1279 - centre[0]), int(799 - centre[1])).perform()
+        rect = main.rect
+        self.assertAlmostEqual(rect["x"] + rect["width"], 1280, delta=1)
+        self.assertAlmostEqual(rect["y"] + rect["height"], 800, delta=1)
+        # A click on a window behind raises it.
+        self.open("kointro")
+        self.assertIn("active", self.window("kointro").get_attribute("class"))
+        self.control("Kocalc", "Label1").click()
+        self.assertIn("active", main.get_attribute("class"))
+        z = lambda w: int(self.window(w).value_of_css_property("z-index"))
+        self.assertGreater(z("Kocalc"), z("kointro"))
+
+    def test_a_smaller_page_fits_its_windows_again(self):
+        self.open("kointro")
+        self.assertEqual(self.window("kointro").value_of_css_property("transform"), "none")
+        try:
+            self.browser.cdp("Emulation.setDeviceMetricsOverride", width=400, height=300,
+                             deviceScaleFactor=1, mobile=False)
+
+            def inside(name):
+                rect = self.driver.execute_script(
+                    "return arguments[0].getBoundingClientRect().toJSON()", self.window(name))
+                return (rect["left"] >= 0 and rect["top"] >= 0 and rect["right"] <= 400.5
+                        and rect["bottom"] <= 300.5)
+
+            self.wait_for(lambda: inside("kointro") and inside("Kocalc"), "windows fitted")
+        finally:
+            self.browser.desktop_screen()
+        # Back at full size once the page is large enough again.
+        self.wait_for(lambda: self.window("kointro").value_of_css_property("transform") == "none",
+                      "kointro at its own size")
+
+    def test_the_last_window_closed_ends_the_program_and_it_starts_again(self):
+        self.open("komi")
+        # komi lies over the main window's close box: a click on the main
+        # window brings it to the front first.
+        self.control("Kocalc", "Label1").click()
+        self.close_window("Kocalc")
+        # The calculator goes on working without the main window.
+        self.control("komi", "Command1").click()
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        self.control("komi", "Command3").click()
+        end = self.driver.find_element(By.ID, "end-page")
+        self.wait_for(end.is_displayed, "end page")
+        self.assertEqual(self.windows(), [])
+        restart = end.find_element(By.CSS_SELECTOR, "button")
+        self.assertEqual(restart.text, "다시 시작")
+        restart.click()
+        self.wait_for(lambda: self.window("Kocalc"), "main window again")
+        self.assertFalse(end.is_displayed())
+        self.assertEqual([w.get_attribute("data-form") for w in self.windows()], ["Kocalc"])
+
+
+class PageRulesTest(PageTest):
+    """The page loads only its own files, under its security policy, and
+    works offline after the first visit."""
+
+    def test_the_page_keeps_to_its_own_files_and_policy(self):
+        policy = self.driver.find_element(
+            By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
+        self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
+        scripts = self.driver.find_elements(By.CSS_SELECTOR, "script")
+        self.assertTrue(all(s.get_attribute("src") for s in scripts))
+        self.open("kointro")
+        self.control("Kocalc", "intro").click()
+        resources = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)")
+        origin = self.server.address.rstrip("/")
+        self.assertTrue(resources)
+        self.assertEqual([r for r in resources if not r.startswith(origin)], [])
+        self.assertEqual(self.driver.execute_script("return window.__violations"), [])
+
+    def test_it_works_offline_after_the_first_visit(self):
+        self.wait_for(lambda: self.driver.execute_script(
+            "return navigator.serviceWorker.controller !== null"), "service worker", timeout=20)
+        self.server.stop()
+        try:
+            self.load()
+            self.open("komi").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+            self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        finally:
+            type(self).server = Server(SITE)
+
+
+class NarrowScreenTest(PageTest):
+    """A phone: 360 x 640 CSS pixels, touch."""
+
+    def setUp(self):
+        self.browser.cdp("Emulation.setDeviceMetricsOverride", width=360, height=640,
+                         deviceScaleFactor=2, mobile=True)
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        super().setUp()
+
+    def tearDown(self):
+        self.browser.desktop_screen()
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+    def tap(self, element):
+        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()",
+                                          element)
+        point = {"x": rect["left"] + rect["width"] / 2, "y": rect["top"] + rect["height"] / 2}
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def test_every_window_is_whole_and_usable(self):
+        for expected in EXPECTED["windows"]:
+            with self.subTest(window=expected["name"]):
+                if expected["openedBy"]:
+                    self.tap(self.control("Kocalc", expected["openedBy"]))
+                window = self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                rect = self.driver.execute_script(
+                    "return arguments[0].getBoundingClientRect().toJSON()", window)
+                self.assertGreaterEqual(rect["left"], 0)
+                self.assertGreaterEqual(rect["top"], 0)
+                self.assertLessEqual(rect["right"], 360.5)
+                self.assertLessEqual(rect["bottom"], 640.5)
+                if expected["openedBy"]:
+                    self.tap(window.find_element(By.CSS_SELECTOR, ".close-box"))
+                    self.wait_for(lambda: self.window(expected["name"]) is None, "closed")
+
+    def test_taps_compute_pick_and_dismiss(self):
+        self.tap(self.control("Kocalc", "kocalcmi"))
+        self.wait_for(lambda: self.window("komi"), "komi")
+        self.tap(self.control("komi", "Command1"))
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        self.tap(self.window("komi").find_element(By.CSS_SELECTOR, ".close-box"))
+        self.tap(self.control("Kocalc", "kocalcsu"))
+        self.wait_for(lambda: self.window("kosu"), "kosu")
+        combo = self.control("kosu", "Combo1")
+        self.tap(combo.find_element(By.CSS_SELECTOR, ".combo-button"))
+        options = combo.find_elements(By.CSS_SELECTOR, "[role='option']")
+        self.wait_for(options[0].is_displayed, "opened list")
+        self.tap(options[0])
+        self.assertEqual(self.input_of("kosu", "Combo1").get_attribute("value"),
+                         options[0].get_attribute("textContent"))
+        self.tap(self.control("kosu", "Command1"))
+        self.assertIsNone(self.message_box())
+        self.assertGreater(len(self.list_lines("kosu")), 0)
+        self.type_into("kosu", "Text1", "")
+        self.tap(self.control("kosu", "Command1"))
+        box = self.expect_message(EXPECTED["messages"]["noTalent"])
+        self.tap(box.find_element(By.CSS_SELECTOR, "button"))
+        self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+
+
+class GermanLocaleTest(PageTest):
+    """A German browser: its decimal comma in defaults and results, and its
+    date and time forms in the saved file."""
+
+    language = "de-DE"
+
+    def test_defaults_and_results_use_the_decimal_comma(self):
+        self.open("kosg")
+        self.assertEqual(self.input_of("kosg", "Text3").get_attribute("value"), "2,5")
+        self.control("kosg", "Command1").click()
+        lines = self.list_lines("kosg")
+        self.assertTrue(lines[0].startswith("2,5초당"), lines[0])
+        self.close_window("kosg")
+        self.open("koex")
+        self.assertEqual(self.input_of("koex", "Text3").get_attribute("value"), "1,1")
+        self.control("koex", "Command1").click()
+        self.assertRegex(self.list_lines("koex")[0], r"\d,\d\d")
+
+    def test_the_saved_file_has_the_german_forms(self):
+        self.open("komi")
+        self.control("komi", "Command1").click()
+        self.control("komi", "Command2").click()
+        self.expect_message(EXPECTED["messages"]["saved"])
+        saved = self.browser.downloads / "결과저장.txt"
+        self.wait_for(saved.exists, "download of 결과저장.txt")
+        lines = saved.read_bytes().split(b"\r\n")
+        title = EXPECTED["heavenSaved"].split("\r\n")[0].replace(EXPECTED["savedMoment"],
+                                                                "04.04.08 15:04:05")
+        self.assertEqual(lines[0].decode("cp949"), title)
+        self.assertEqual(lines[2].decode("cp949"), "입력된 체력 :1.000.000")
+
+
+def main():
+    global SITE, EXPECTED
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", type=pathlib.Path, required=True)
+    parser.add_argument("--expectations", nargs=2, required=True,
+                        metavar=("NODE_RUNNER", "EXPORTER"))
+    args, rest = parser.parse_known_args()
+    SITE = args.site
+    exported = subprocess.run(["node", "--experimental-wasi-unstable-preview1", *args.expectations],
+                              capture_output=True, text=True, check=True)
+    EXPECTED = json.loads(exported.stdout)
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

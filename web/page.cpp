@@ -1,0 +1,150 @@
+#include "web/page.h"
+
+#include <cstddef>
+
+namespace kodelcalc::page {
+namespace {
+
+// The script's functions, imported from the module "kodelcalc". A text is
+// its first byte and its length; a text the script gives back goes to
+// Buffer(), and the function returns its length.
+#define KODELCALC_IMPORT(name) \
+  __attribute__((import_module("kodelcalc"), import_name(#name)))
+using Text = const char*;
+using Length = std::size_t;
+
+extern "C" {
+KODELCALC_IMPORT(window_create)
+void window_create(int window, Text name, Length nameLength, Text title, Length titleLength,
+                   int width, int height);
+KODELCALC_IMPORT(control_create)
+void control_create(int window, int index, int kind, Text name, Length nameLength, Text text,
+                    Length textLength, int left, int top, int width, int height, int parent,
+                    int names, Text address, Length addressLength, Text description,
+                    Length descriptionLength, Text lines, Length linesLength);
+KODELCALC_IMPORT(window_insets) void window_insets(int window, int* insets);
+KODELCALC_IMPORT(viewport_size) void viewport_size(int* size);
+KODELCALC_IMPORT(window_place) void window_place(int window, int left, int top, double scale);
+KODELCALC_IMPORT(window_show) void window_show(int window, int focus);
+KODELCALC_IMPORT(window_activate) void window_activate(int window);
+KODELCALC_IMPORT(window_remove) void window_remove(int window);
+KODELCALC_IMPORT(text_of) Length text_of(int window, int control);
+KODELCALC_IMPORT(is_checked) int is_checked(int window, int control);
+KODELCALC_IMPORT(entry_add) void entry_add(int window, int control, Text entry, Length length);
+KODELCALC_IMPORT(line_append) void line_append(int window, int control, Text line, Length length);
+KODELCALC_IMPORT(message_show)
+void message_show(int window, Text title, Length titleLength, Text text, Length textLength,
+                  int error);
+KODELCALC_IMPORT(end_page_show) void end_page_show();
+KODELCALC_IMPORT(tab_open) int tab_open(Text address, Length length);
+KODELCALC_IMPORT(clipboard_write) void clipboard_write(Text text, Length length);
+KODELCALC_IMPORT(list_menu_set)
+void list_menu_set(Text copy, Length copyLength, Text copyAll, Length copyAllLength);
+KODELCALC_IMPORT(locale_separators) Length locale_separators();
+KODELCALC_IMPORT(locale_now) Length locale_now();
+}
+
+#undef KODELCALC_IMPORT
+
+// Buffer() split at its first line feed.
+std::pair<std::string, std::string> TwoTexts(Length length) {
+  const std::string both = Buffer().substr(0, length);
+  const std::size_t split = both.find('\n');
+  if (split == std::string::npos) return {both, {}};
+  return {both.substr(0, split), both.substr(split + 1)};
+}
+
+}  // namespace
+
+Kind KindOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label: return Kind::Label;
+    case ControlKind::LinkLabel: return Kind::LinkLabel;
+    case ControlKind::TextBox: return Kind::TextBox;
+    case ControlKind::Button: return Kind::Button;
+    case ControlKind::ListBox: return Kind::ListBox;
+    case ControlKind::ComboBox: return Kind::ComboBox;
+    case ControlKind::Frame: return Kind::Frame;
+    case ControlKind::OptionButton: return Kind::OptionButton;
+    case ControlKind::Picture: return Kind::Picture;
+  }
+  return Kind::Label;
+}
+
+void CreateWindow(int window, std::string_view name, std::string_view title, int width,
+                  int height) {
+  window_create(window, name.data(), name.size(), title.data(), title.size(), width, height);
+}
+
+void CreateControl(int window, const ControlElement& c) {
+  control_create(window, c.index, static_cast<int>(c.kind), c.name.data(), c.name.size(),
+                 c.text.data(), c.text.size(), c.left, c.top, c.width, c.height, c.parent,
+                 c.names, c.address.data(), c.address.size(), c.description.data(),
+                 c.description.size(), c.lines.data(), c.lines.size());
+}
+
+FrameInsets InsetsOf(int window) {
+  int insets[4] = {};
+  window_insets(window, insets);
+  return FrameInsets{insets[0], insets[1], insets[2], insets[3]};
+}
+
+Viewport ViewportSize() {
+  int size[2] = {};
+  viewport_size(size);
+  return Viewport{size[0], size[1]};
+}
+
+void PlaceWindow(int window, int left, int top, double scale) {
+  window_place(window, left, top, scale);
+}
+void ShowWindow(int window, int focus) { window_show(window, focus); }
+void ActivateWindow(int window) { window_activate(window); }
+void RemoveWindow(int window) { window_remove(window); }
+
+std::string TextOf(int window, int control) {
+  return Buffer().substr(0, text_of(window, control));
+}
+
+bool IsChecked(int window, int control) { return is_checked(window, control) != 0; }
+
+void AddEntry(int window, int control, std::string_view entry) {
+  entry_add(window, control, entry.data(), entry.size());
+}
+
+void AppendLine(int window, int control, std::string_view line) {
+  line_append(window, control, line.data(), line.size());
+}
+
+void ShowMessage(int window, std::string_view title, std::string_view text, bool error) {
+  message_show(window, title.data(), title.size(), text.data(), text.size(), error ? 1 : 0);
+}
+
+void ShowEndPage() { end_page_show(); }
+
+bool OpenTab(std::string_view address) {
+  return tab_open(address.data(), address.size()) != 0;
+}
+
+void WriteClipboard(std::string_view text) { clipboard_write(text.data(), text.size()); }
+
+void SetListMenu(std::string_view copy, std::string_view copyAll) {
+  list_menu_set(copy.data(), copy.size(), copyAll.data(), copyAll.size());
+}
+
+LocaleSeparators Separators() {
+  auto [decimal, grouping] = TwoTexts(locale_separators());
+  return LocaleSeparators{std::move(decimal), std::move(grouping)};
+}
+
+Moment Now() {
+  auto [date, time] = TwoTexts(locale_now());
+  return Moment{std::move(date), std::move(time)};
+}
+
+std::string& Buffer() {
+  static std::string buffer;
+  return buffer;
+}
+
+}  // namespace kodelcalc::page

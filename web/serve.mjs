@@ -1,0 +1,91 @@
+#!/usr/bin/env node
+// Serves the web version's folder on this machine only, as a static host
+// would: every file of the folder by its path, "index.html" for a folder,
+// with its type, the page's Content-Security-Policy and no caching beyond
+// a check for a newer file.
+//   node web/serve.mjs [--port N] FOLDER
+// Listens on 127.0.0.1 (port 8022 by default; 0 takes a free one), prints
+// the page's address on the first line, and serves until stopped.
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, resolve, sep } from 'node:path';
+
+const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+const args = process.argv.slice(2);
+let port = 8022;
+const portAt = args.indexOf('--port');
+if (portAt >= 0) {
+  port = Number(args[portAt + 1]);
+  args.splice(portAt, 2);
+}
+if (args.length !== 1 || !Number.isInteger(port)) {
+  console.error('usage: serve.mjs [--port N] FOLDER');
+  process.exit(2);
+}
+const root = resolve(args[0]);
+
+// The file that `url` names inside the folder, or null: nothing outside it.
+async function fileOf(url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, 'http://127.0.0.1').pathname);
+  } catch {
+    return null;
+  }
+  let file = resolve(join(root, path));
+  if (file !== root && !file.startsWith(root + sep)) return null;
+  try {
+    let info = await stat(file);
+    if (info.isDirectory()) {
+      file = join(file, 'index.html');
+      info = await stat(file);
+    }
+    return info.isFile() ? { file, size: info.size } : null;
+  } catch {
+    return null;
+  }
+}
+
+const server = createServer(async (request, response) => {
+  const headers = {
+    'Content-Security-Policy': CSP,
+    'X-Content-Type-Options': 'nosniff',
+    'Cache-Control': 'no-cache',
+  };
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const found = await fileOf(request.url);
+  if (!found) {
+    response.writeHead(404, { ...headers, 'Content-Type': 'text/plain; charset=utf-8' })
+      .end('Not found\n');
+    return;
+  }
+  response.writeHead(200, {
+    ...headers,
+    'Content-Type': TYPES[extname(found.file)] ?? 'application/octet-stream',
+    'Content-Length': found.size,
+  });
+  if (request.method === 'HEAD') {
+    response.end();
+    return;
+  }
+  createReadStream(found.file).pipe(response);
+});
+
+server.listen(port, '127.0.0.1', () => {
+  console.log(`http://127.0.0.1:${server.address().port}/`);
+});

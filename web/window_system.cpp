@@ -1,0 +1,143 @@
+#include "web/window_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/twips.h"
+#include "web/page.h"
+
+namespace kodelcalc {
+namespace {
+
+// Where the page puts windows that the system would place: cascaded from
+// the top left, one title bar further for each, as desktops do.
+constexpr int kCascadeStart = 24;
+constexpr int kCascadeStep = 26;
+constexpr int kCascadeSteps = 8;
+
+// The scale a window of `frame`'s size is drawn at: 1, or smaller as a
+// whole where the page is narrower or lower than the window.
+double ScaleOf(const ScreenRect& frame, const page::Viewport& viewport) {
+  if (viewport.width <= 0 || viewport.height <= 0) return 1;
+  return std::min({1.0, static_cast<double>(viewport.width) / frame.width,
+                   static_cast<double>(viewport.height) / frame.height});
+}
+
+}  // namespace
+
+WebWindowSystem::WebWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
+
+void WebWindowSystem::Create(Form& form) {
+  const int number = nextNumber_++;
+  auto window = std::make_unique<WebFormWindow>(
+      number, form,
+      [this](Form& closing) {
+        if (closed_) closed_(closing);
+      },
+      [this, number](const Message& message) { ShowMessage(number, message); });
+  windows_[number] = Shown{std::move(window), {}, 1};
+}
+
+WebFormWindow* WebWindowSystem::WindowNumbered(int number) const {
+  const auto found = windows_.find(number);
+  return found == windows_.end() ? nullptr : found->second.window.get();
+}
+
+void WebWindowSystem::ShowNew(Form& form) {
+  for (auto& [number, shown] : windows_) {
+    if (&shown.window->form() != &form) continue;
+    const FormDescription& description = form.Description();
+    const page::FrameInsets insets = page::InsetsOf(number);
+    const page::Viewport viewport = page::ViewportSize();
+    shown.frame = ScreenRect{
+        0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
+        TwipsToPixels(description.client.height) + insets.top + insets.bottom};
+    // Where it goes as it is drawn, at the scale the page allows.
+    const double scale = ScaleOf(shown.frame, viewport);
+    const int width = static_cast<int>(std::floor(shown.frame.width * scale));
+    const int height = static_cast<int>(std::floor(shown.frame.height * scale));
+    int left = 0;
+    int top = 0;
+    switch (description.placement) {
+      case Placement::Fixed:
+        left = TwipsToPixels(description.fixedAt.left) -
+               static_cast<int>(std::lround(insets.left * scale));
+        top = TwipsToPixels(description.fixedAt.top) -
+              static_cast<int>(std::lround(insets.top * scale));
+        break;
+      case Placement::CentredOnScreen:
+        left = (viewport.width - width) / 2;
+        top = (viewport.height - height) / 2;
+        break;
+      case Placement::SystemDefault: {
+        const int step = defaultPlaced_++ % kCascadeSteps;
+        left = kCascadeStart + step * kCascadeStep;
+        top = kCascadeStart + step * kCascadeStep;
+        break;
+      }
+    }
+    Fit(shown, left, top);
+    page::ShowWindow(number, shown.window->FirstFocus());
+    return;
+  }
+}
+
+void WebWindowSystem::Fit(Shown& shown, int left, int top) {
+  const page::Viewport viewport = page::ViewportSize();
+  shown.scale = ScaleOf(shown.frame, viewport);
+  const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
+  const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
+  const ScreenRect fitted =
+      FitOnScreen(ScreenRect{left, top, width, height},
+                  ScreenRect{0, 0, viewport.width, viewport.height});
+  shown.frame.left = fitted.left;
+  shown.frame.top = fitted.top;
+  page::PlaceWindow(shown.window->Number(), fitted.left, fitted.top, shown.scale);
+}
+
+void WebWindowSystem::Activate(Form& form) {
+  for (const auto& [number, shown] : windows_) {
+    if (&shown.window->form() == &form) page::ActivateWindow(number);
+  }
+}
+
+void WebWindowSystem::Destroy(std::unique_ptr<Form> form) {
+  for (auto found = windows_.begin(); found != windows_.end(); ++found) {
+    if (&found->second.window->form() != form.get()) continue;
+    page::RemoveWindow(found->first);
+    closing_.emplace_back(std::move(form), std::move(found->second.window));
+    windows_.erase(found);
+    return;
+  }
+}
+
+void WebWindowSystem::Moved(int number, int left, int top) {
+  const auto found = windows_.find(number);
+  if (found == windows_.end()) return;
+  found->second.frame.left = left;
+  found->second.frame.top = top;
+}
+
+void WebWindowSystem::ViewportChanged() {
+  for (auto& [number, shown] : windows_) Fit(shown, shown.frame.left, shown.frame.top);
+}
+
+void WebWindowSystem::ShowMessage(int number, const Message& message) {
+  messages_.emplace_back(number, message);
+  if (!messageShown_) ShowNextMessage();
+}
+
+void WebWindowSystem::ShowNextMessage() {
+  if (messages_.empty()) return;
+  const auto [number, message] = messages_.front();
+  messages_.pop_front();
+  messageShown_ = true;
+  page::ShowMessage(number, kProgramTitle, message.text, message.kind == MessageKind::Error);
+}
+
+void WebWindowSystem::MessageDismissed() {
+  messageShown_ = false;
+  ShowNextMessage();
+}
+
+}  // namespace kodelcalc
