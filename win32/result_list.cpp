@@ -1,6 +1,5 @@
 #include "win32/result_list.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 
 namespace kodelcalc {
 namespace {
-
 
 // The line of `list` at `row`.
 std::wstring LineAt(HWND list, LRESULT row) {
