@@ -49,11 +49,15 @@ readonly PACKAGES=(
 # kodelcalc.exe, cross-built for Windows, with its tests (GoogleTest is
 # built from its sources); its ZIP, which Python rewrites.
 readonly WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest python3)
-# The Windows tests under Wine, on a virtual display, and the ZIP's check.
+# The Windows tests under Wine, on a virtual display, and the ZIP's check;
+# their run in the Korean locale needs it on the Unix side (locales).
 readonly WINDOWS_TEST_PACKAGES=(
-  wine wine64 fonts-wine fonts-nanum xvfb xauth
+  wine wine64 fonts-wine xvfb xauth locales
   unzip icoutils python3
 )
+# The text fit tests of both toolkits: three Korean fonts of different
+# metrics.
+readonly TEST_FONT_PACKAGES=(fonts-nanum fonts-noto-cjk fonts-unfonts-core)
 # The web version: Debian's clang for WebAssembly with its libc++ and
 # wasi-libc (GoogleTest is built from its sources); Node.js runs the core
 # tests under WASI; python3 makes the code page 949 table from iconv and
@@ -101,6 +105,14 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive \
       apt-get install -y -qq --no-install-recommends \
       -o DPkg::Lock::Timeout=600 "${missing[@]}"
+  fi
+}
+
+# Makes the locale ko_KR.UTF-8 unless the system has it.
+make_korean_locale() {
+  if ! locale -a 2>/dev/null | grep -qix 'ko_KR\.utf-\?8'; then
+    echo "Making the locale ko_KR.UTF-8"
+    as_root localedef -i ko_KR -f UTF-8 ko_KR.UTF-8
   fi
 }
 
@@ -179,8 +191,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
-      "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
-      "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+      "${TEST_FONT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
+      "${PACKAGE_CHECK_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    make_korean_locale
     build ci
     install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci

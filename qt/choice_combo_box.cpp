@@ -1,5 +1,7 @@
 #include "qt/choice_combo_box.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,6 +19,7 @@ ChoiceComboBox::ChoiceComboBox(const QString& prompt, QWidget* parent)
   QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
   setEditText(prompt);
+  view()->installEventFilter(this);
 }
 
 void ChoiceComboBox::AddEntries(const QStringList& entries) {
@@ -38,6 +41,44 @@ void ChoiceComboBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QComboBox::keyPressEvent(event);
+}
+
+void ChoiceComboBox::showPopup() {
+  const QString shown = currentText();
+  QComboBox::showPopup();
+  QAbstractItemView* list = view();
+  const int found = shown.isEmpty() ? -1 : findText(shown, Qt::MatchStartsWith);
+  if (found >= 0) {
+    list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
+  } else {
+    list->selectionModel()->clear();
+  }
+}
+
+bool ChoiceComboBox::NoneHighlighted() const {
+  return !view()->selectionModel()->hasSelection();
+}
+
+bool ChoiceComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view() || event->type() != QEvent::KeyPress || !NoneHighlighted()) {
+    return QComboBox::eventFilter(watched, event);
+  }
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      if (count() > 0) view()->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()));
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      hidePopup();
+      return true;
+    default:
+      return QComboBox::eventFilter(watched, event);
+  }
 }
 
 }  // namespace kodelcalc

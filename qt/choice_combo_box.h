@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QEvent;
 class QKeyEvent;
 
 namespace kodelcalc {
@@ -18,8 +19,14 @@ namespace kodelcalc {
 // pick too; here neither happens, and typed text is never inserted.
 // Enter or keypad Enter on the closed box emits `enterPressed` instead, and
 // nothing else; with the list open it picks the highlighted entry.
+// The opened list starts where Windows' own editable drop-down lists start:
+// highlighted is the first entry that begins with what the text field shows
+// (ignoring case), or none; with none, the first arrow or paging key
+// highlights the first entry, and Enter closes the list and picks nothing.
 //   Typing "강철투구", then Return or Tab -> no `activated`, no current entry.
 //   Down on a box with no current entry -> the first entry, `activated`.
+//   F4, Down, Down, Enter on a box showing its prompt -> the second entry.
+//   Typing "금", then F4 and Enter -> "금장패", `activated`.
 class ChoiceComboBox : public QComboBox {
   Q_OBJECT
 
@@ -36,8 +43,16 @@ class ChoiceComboBox : public QComboBox {
   // Enter or keypad Enter while the list is closed.
   void enterPressed();
 
+ public:
+  void showPopup() override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Whether the opened list highlights no entry.
+  bool NoneHighlighted() const;
 };
 
 }  // namespace kodelcalc

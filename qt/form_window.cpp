@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,12 @@
 #include "qt/result_list.h"
 #include "qt/single_line_validator.h"
 #include "qt/text.h"
+#include "qt/text_layout.h"
 #include "qt/window_frame.h"
 #include "qt/wrapping_button.h"
+#include "qt/wrapping_label.h"
 #include "ui/screen_fit.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 
 namespace kodelcalc {
@@ -34,38 +38,6 @@ QRect PixelsOf(const TwipsRect& twips) {
 
 QSize PixelsOf(const TwipsSize& twips) {
   return QSize(TwipsToPixels(twips.width), TwipsToPixels(twips.height));
-}
-
-// Aligns a label vertically at its first paint: a text taller than its box
-// (the credit line has an 11-pixel box for a 14-pixel line) is centred, so
-// that the box cuts off the blank space above and below the letters rather
-// than their feet. Measured then and not as the window is built, because
-// the first text measured loads the font database, which would hold back
-// the window's appearance on the screen.
-class AlignOnFirstPaint : public QObject {
- public:
-  explicit AlignOnFirstPaint(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto& label = static_cast<QLabel&>(*watched);
-      label.removeEventFilter(this);
-      const bool tooTall = label.heightForWidth(label.width()) > label.height();
-      label.setAlignment(Qt::AlignLeft | (tooTall ? Qt::AlignVCenter : Qt::AlignTop));
-    }
-    return false;
-  }
-};
-
-// Places `label` as the form's labels are: plain text from the top left,
-// wrapped within its width, or centred vertically when it is too tall.
-void PlaceLabel(QLabel& label, const QRect& pixels) {
-  label.setTextFormat(Qt::PlainText);
-  label.setWordWrap(true);
-  label.setGeometry(pixels);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  new AlignOnFirstPaint(label);
 }
 
 // A frame whose caption sits on its top line, as in classic Windows forms,
@@ -126,13 +98,13 @@ QWidget* QtFormWindow::Build(const Control& control) {
   QWidget* parent = control.frame.empty() ? this : ControlNamed(control.frame);
   switch (control.kind) {
     case ControlKind::Label: {
-      auto* label = new QLabel(text, parent);
-      PlaceLabel(*label, pixels);
+      auto* label = new WrappingLabel(text, parent);
+      label->setGeometry(pixels);
       return label;
     }
     case ControlKind::LinkLabel: {
       auto* link = new LinkLabel(text, parent);
-      PlaceLabel(*link, pixels);
+      link->setGeometry(pixels);
       // Screen readers read the text as the name; the description says
       // where it leads.
       link->setAccessibleDescription(FromUtf8(LinkDescription(control)));
@@ -247,10 +219,48 @@ void QtFormWindow::FitOnItsScreen() {
   fitPending_ = !frameKnown;
 }
 
+void QtFormWindow::FitTexts() {
+  const FormDescription& description = form_.Description();
+  std::vector<QWidget*> widgets;
+  std::vector<QPoint> origins;  // of each control's parent in the window
+  std::vector<MeasuredControl> measured;
+  for (const Control& control : description.controls) {
+    QWidget* widget = ControlNamed(control.name);
+    if (widget == nullptr) continue;
+    const QPoint origin = widget->parentWidget()->mapTo(this, QPoint(0, 0));
+    const QRect box = widget->geometry().translated(origin);
+    widgets.push_back(widget);
+    origins.push_back(origin);
+    measured.push_back(MeasureText(*widget, control.kind,
+                                   PixelRect{box.x(), box.y(), box.width(), box.height()}));
+  }
+  const FittedLayout fitted = kodelcalc::FitTexts(measured, height());
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    const PixelRect& box = fitted.controls[i].box;
+    if (box == measured[i].box) continue;
+    widgets[i]->setGeometry(QRect(box.left, box.top, box.width, box.height).translated(-origins[i]));
+  }
+  if (fitted.clientHeight != height()) setFixedSize(width(), fitted.clientHeight);
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The texts are measured when the window is first on the screen, not as
+  // it is built: the first text measured loads the font database, which
+  // would hold back the window's appearance. It is laid out before its
+  // first paint.
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !textsFitted_) {
+    textsFitted_ = true;
+    windowHandle()->removeEventFilter(this);
+    FitTexts();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 bool QtFormWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Show:
+      if (!textsFitted_ && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
       if (fitPending_) FitOnItsScreen();
       break;
     case QEvent::Move:

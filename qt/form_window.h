@@ -52,6 +52,7 @@ class QtFormWindow : public QWidget, public FormView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* Build(const Control& control);
@@ -59,6 +60,10 @@ class QtFormWindow : public QWidget, public FormView {
   // told its size, as before the window is first shown under X11.
   QRect FrameOrEstimate() const;
   void FitOnItsScreen();
+  // Grows, or moves down, the controls whose texts need more room than
+  // their table gives them in this font (kodelcalc::FitTexts), and the
+  // client area with them.
+  void FitTexts();
   QWidget* ControlNamed(std::string_view name) const;
 
   Form& form_;
@@ -66,6 +71,7 @@ class QtFormWindow : public QWidget, public FormView {
   std::unique_ptr<Form> owned_;
   std::map<std::string, QWidget*, std::less<>> controls_;
   bool fitPending_ = false;  // placed, and not yet fitted with its real frame
+  bool textsFitted_ = false;
 };
 
 }  // namespace kodelcalc

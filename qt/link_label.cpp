@@ -8,13 +8,13 @@
 
 namespace kodelcalc {
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : WrappingLabel(text, parent) {
   setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
-    QLabel::mousePressEvent(event);
+    WrappingLabel::mousePressEvent(event);
     return;
   }
   pressed_ = true;
@@ -23,7 +23,7 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
-    QLabel::mouseReleaseEvent(event);
+    WrappingLabel::mouseReleaseEvent(event);
     return;
   }
   const bool clicked = pressed_ && rect().contains(event->position().toPoint());
@@ -41,12 +41,12 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
       if (!event->isAutoRepeat()) emit activated();
       return;
     default:
-      QLabel::keyPressEvent(event);
+      WrappingLabel::keyPressEvent(event);
   }
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  WrappingLabel::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
   QStyleOptionFocusRect option;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "qt/wrapping_label.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -10,12 +10,12 @@ class QPaintEvent;
 namespace kodelcalc {
 
 // A label that acts when it is clicked and otherwise looks like any other
-// label: no underline, colour or pointer of its own marks it. A left click
-// (pressed and released on the label) emits activated(); so do Enter and
-// Space while it holds the focus, which it takes from Tab only, not from the
-// mouse. The style draws its focus frame, as it does for buttons, once the
-// keyboard has moved the focus.
-class LinkLabel : public QLabel {
+// label (a WrappingLabel): no underline, colour or pointer of its own marks
+// it. A left click (pressed and released on the label) emits activated();
+// so do Enter and Space while it holds the focus, which it takes from Tab
+// only, not from the mouse. The style draws its focus frame, as it does
+// for buttons, once the keyboard has moved the focus.
+class LinkLabel : public WrappingLabel {
   Q_OBJECT
 
  public:

@@ -15,14 +15,13 @@ class WrappingPushButton : public QPushButton {
  public:
   explicit WrappingPushButton(const QString& caption, QWidget* parent = nullptr);
 
-  // The caption as painted, one entry per line.
+  // The caption as painted, one entry per line, centred in CaptionRect():
+  // the area inside the bevel.
   QStringList PaintedLines() const;
+  QRect CaptionRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  QRect CaptionRect() const;
 };
 
 }  // namespace kodelcalc

@@ -241,6 +241,44 @@ TEST(WrapAtBlanks, BreaksOnlyAtBlanksAndDropsThem) {
   }
 }
 
+TEST(WrapAtBlanks, LinesFitTheWidthTheFontGivesThem) {
+  // A proportional font: 11 pixels a syllable, 3 a blank, 5 anything else.
+  const TextWidth measure = [](std::string_view line) {
+    int width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+      const auto byte = static_cast<unsigned char>(line[i]);
+      if (byte >= 0x80) {
+        width += 11;
+        i += 3;
+      } else {
+        width += line[i] == ' ' ? 3 : 5;
+        i += 1;
+      }
+    }
+    return width;
+  };
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string text;
+    int width;
+    Lines lines;
+  } cases[] = {
+      // "왼손 :" is 30 pixels; its last blank takes no room at the end.
+      {"왼손 : ", 30, {"왼손 :"}},
+      {"왼손 : ", 29, {"왼손", ":"}},
+      // Breaks between words only, never inside one: "전합니다." stays whole.
+      {"님께 고마움을 전합니다. 다음", 80, {"님께 고마움을", "전합니다. 다음"}},
+      {"님께 고마움을 전합니다. 다음", 50, {"님께", "고마움을", "전합니다.", "다음"}},
+      // A word wider than the box stands alone.
+      {"cafe.kodel.example/kodelusers", 40, {"cafe.kodel.example/kodelusers"}},
+      {"  Blog :  ", 100, {"Blog :"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " in " + std::to_string(c.width));
+    EXPECT_EQ(WrapAtBlanks(c.text, c.width, measure), c.lines);
+  }
+}
+
 TEST(Twips, ScaleWithTheDotsPerInch) {
   EXPECT_EQ(TwipsToPixels(240), 16);
   EXPECT_EQ(TwipsToPixels(200), 13);

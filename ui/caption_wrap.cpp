@@ -26,12 +26,14 @@ int HalfEms(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> WrapAtBlanks(std::string_view caption, int emPixels,
-                                      int width) {
-  const std::string_view text = WithoutBlanksAtEnds(caption);
+std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
+                                      const TextWidth& measure) {
+  text = WithoutBlanksAtEnds(text);
   auto fits = [&](std::string_view line) {
-    return HalfEms(WithoutBlanksAtEnds(line)) * emPixels / 2 <= width;
+    return measure(WithoutBlanksAtEnds(line)) <= width;
   };
+  // Most texts fit on one line: one measure.
+  if (fits(text)) return {std::string(text)};
   std::vector<std::string> lines;
   std::size_t lineStart = 0;
   std::size_t lastFit = std::string_view::npos;  // a blank ending a line that fits
@@ -39,7 +41,7 @@ std::vector<std::string> WrapAtBlanks(std::string_view caption, int emPixels,
   while (i <= text.size()) {
     if (i == text.size() || text[i] == ' ') {
       const std::string_view candidate = text.substr(lineStart, i - lineStart);
-      if (fits(candidate) || lastFit == std::string_view::npos) {
+      if (lastFit == std::string_view::npos || fits(candidate)) {
         lastFit = i;
       } else {
         lines.emplace_back(WithoutBlanksAtEnds(text.substr(lineStart, lastFit - lineStart)));
@@ -56,6 +58,13 @@ std::vector<std::string> WrapAtBlanks(std::string_view caption, int emPixels,
     lines.emplace_back(text.substr(lineStart));
   }
   return lines;
+}
+
+std::vector<std::string> WrapAtBlanks(std::string_view caption, int emPixels,
+                                      int width) {
+  return WrapAtBlanks(caption, width, [emPixels](std::string_view line) {
+    return HalfEms(line) * emPixels / 2;
+  });
 }
 
 }  // namespace kodelcalc

@@ -9,6 +9,9 @@ function(kodelcalc_delay_import variable dll library)
     OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "__imp_[A-Za-z0-9_]+" functions "${symbols}")
   list(TRANSFORM functions REPLACE "^__imp_" "")
+  # Interface ids the DLL exports as data (OLEACC.dll's IID_IAccessible):
+  # through a delay-import library they would be code, not the ids.
+  list(FILTER functions EXCLUDE REGEX "^(IID|CLSID|LIBID|DIID)_")
   list(REMOVE_DUPLICATES functions)
   list(JOIN functions "\n" exports)
   set(definitions ${CMAKE_CURRENT_BINARY_DIR}/${library}-delay.def)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/caption_wrap.h"
+#include "win32/link_accessible.h"
 #include "win32/resources.h"
 #include "win32/text.h"
 
@@ -29,48 +30,119 @@ int EmPixels(HFONT font) {
 struct Link {
   HFONT font = nullptr;
   bool pressed = false;
+  std::wstring description;  // where it leads, for screen readers
 };
 
 Link* LinkOf(HWND window) {
   return reinterpret_cast<Link*>(GetWindowLongPtrW(window, 0));
 }
 
-void PaintLink(HWND window, HDC dc) {
+// The font a control draws its text in.
+HFONT FontOf(HWND control) {
+  return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
+// `label`'s LabelLines, measured in the font selected into `dc`.
+std::vector<std::string> LinesIn(HDC dc, HWND label) {
   RECT client;
-  GetClientRect(window, &client);
-  HWND parent = GetParent(window);
+  GetClientRect(label, &client);
+  return LabelLines(dc, Narrow(WindowText(label)), client.right);
+}
+
+// Paints a label on its parent's background, its lines from its top left
+// corner; the rectangle its text covers.
+RECT PaintLabel(HWND label, HDC dc) {
+  RECT client;
+  GetClientRect(label, &client);
   auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(window)));
+      SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(label)));
   FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
-  const Link* link = LinkOf(window);
-  const HGDIOBJ oldFont = SelectObject(dc, link != nullptr ? link->font : nullptr);
+  const HGDIOBJ oldFont = SelectObject(dc, FontOf(label));
   SetBkMode(dc, TRANSPARENT);
-  const std::wstring text = WindowText(window);
-  RECT needed = client;
-  constexpr UINT kFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, kFormat | DT_CALCRECT);
-  RECT box = client;
-  const LONG height = needed.bottom - needed.top;
-  if (height > client.bottom - client.top) {
-    // Taller than its box: centred, so the box cuts off the blank space
-    // above and below the letters rather than their feet.
-    box.top = (client.bottom - client.top - height) / 2;
-    box.bottom = box.top + height;
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  RECT covered{0, 0, 0, 0};
+  for (const std::string& text : LinesIn(dc, label)) {
+    const std::wstring line = Widen(text);
+    RECT box{0, covered.bottom, client.right, covered.bottom + metrics.tmHeight};
+    DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &box,
+              DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CALCRECT);
+    covered.right = std::max(covered.right, box.right);
+    DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &box,
+              DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    covered.bottom += metrics.tmHeight;
   }
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kFormat);
+  SelectObject(dc, oldFont);
+  return covered;
+}
+
+void PaintLink(HWND window, HDC dc) {
+  RECT frame = PaintLabel(window, dc);
   if (GetFocus() == window && !HidesFocus(window)) {
-    RECT frame = needed;
-    OffsetRect(&frame, 0, box.top - needed.top);
+    RECT client;
+    GetClientRect(window, &client);
     IntersectRect(&frame, &frame, &client);
     DrawFocusRect(dc, &frame);
   }
-  SelectObject(dc, oldFont);
+}
+
+// Makes `procedure` the window procedure of `window`, a control of a system
+// class, which hands the messages it does not keep on with CallOwnProc; the
+// control's own procedure is kept in its GWLP_USERDATA. Not SetWindowSubclass:
+// that looks its chain up in a window property at each message, a call to
+// the window server under Wine (a sixth of the main window's start-up
+// there), and lives in the Common Controls library, which the main window
+// does without.
+void Subclass(HWND window, WNDPROC procedure) {
+  SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT CallOwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return own != nullptr ? CallWindowProcW(own, window, message, wParam, lParam)
+                        : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(label, &paint);
+      PaintLabel(label, dc);
+      EndPaint(label, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      PaintLabel(label, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETTEXT:
+    case WM_SETFONT:
+    case WM_ENABLE: {
+      // The static control may draw its own text on these; drawing the
+      // label again keeps its lines ours.
+      const LRESULT result = CallOwnProc(label, message, wParam, lParam);
+      InvalidateRect(label, nullptr, TRUE);
+      return result;
+    }
+    default:
+      break;
+  }
+  return CallOwnProc(label, message, wParam, lParam);
 }
 
 void Activate(HWND window) {
   SendMessageW(GetParent(window), WM_COMMAND,
                MAKEWPARAM(GetDlgCtrlID(window), kLinkActivated),
+               reinterpret_cast<LPARAM>(window));
+}
+
+// As Activate, once the screen reader that asked has its answer.
+void ActivateLater(HWND window) {
+  PostMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), kLinkActivated),
                reinterpret_cast<LPARAM>(window));
 }
 
@@ -89,6 +161,14 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(LinkOf(window) != nullptr ? LinkOf(window)->font : nullptr);
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT && LinkOf(window) != nullptr) {
+        if (const LRESULT object =
+                LinkAccessibleObject(window, wParam, LinkOf(window)->description, ActivateLater)) {
+          return object;
+        }
+      }
+      break;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
@@ -160,31 +240,45 @@ int ButtonState(HWND button) {
   return PBS_NORMAL;
 }
 
+// The area inside `button`'s bevel in `state`, where its caption goes.
+RECT ContentRect(HWND button, HDC dc, int state) {
+  RECT client;
+  GetClientRect(button, &client);
+  RECT content = client;
+  if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
+    GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &client, &content);
+    CloseThemeData(theme);
+  } else {
+    InflateRect(&content, -3, -3);
+  }
+  return content;
+}
+
+std::vector<std::string> LinesWithin(HWND button, const RECT& content) {
+  return CaptionLines(Narrow(WindowText(button)), FontOf(button), content.right - content.left);
+}
+
 void PaintButton(HWND button, HDC dc) {
   RECT client;
   GetClientRect(button, &client);
   const int state = ButtonState(button);
-  RECT content = client;
+  RECT content = ContentRect(button, dc, state);
   if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
     if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
       DrawThemeParentBackground(button, dc, &client);
     }
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &client, nullptr);
-    GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &client, &content);
     CloseThemeData(theme);
   } else {
     DrawFrameControl(dc, &client, DFC_BUTTON,
                      DFCS_BUTTONPUSH | (state == PBS_PRESSED ? DFCS_PUSHED : 0U));
-    InflateRect(&content, -3, -3);
     if (state == PBS_PRESSED) OffsetRect(&content, 1, 1);
   }
 
-  auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
-  const HGDIOBJ oldFont = SelectObject(dc, font);
+  const HGDIOBJ oldFont = SelectObject(dc, FontOf(button));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(state == PBS_DISABLED ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-  const std::vector<std::string> lines =
-      WrapAtBlanks(Narrow(WindowText(button)), EmPixels(font), content.right - content.left);
+  const std::vector<std::string> lines = LinesWithin(button, content);
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc, &metrics);
   const LONG lineHeight = metrics.tmHeight;
@@ -206,23 +300,6 @@ void PaintButton(HWND button, HDC dc) {
   }
 }
 
-// Makes `procedure` the window procedure of `window`, a control of a system
-// class, which hands the messages it does not keep on with CallOwnProc; the
-// control's own procedure is kept in its GWLP_USERDATA. Not SetWindowSubclass:
-// that looks its chain up in a window property at each message, a call to
-// the window server under Wine (a sixth of the main window's start-up
-// there), and lives in the Common Controls library, which the main window
-// does without.
-void Subclass(HWND window, WNDPROC procedure) {
-  SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
-  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-}
-
-LRESULT CallOwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return own != nullptr ? CallWindowProcW(own, window, message, wParam, lParam)
-                        : DefWindowProcW(window, message, wParam, lParam);
-}
 
 LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -336,5 +413,46 @@ ThemedControls::ThemedControls(bool needed) {
 ThemedControls::~ThemedControls() {
   if (active_) DeactivateActCtx(0, cookie_);
 }
+
+RECT CaptionArea(HWND button) {
+  HDC dc = GetDC(button);
+  const RECT content = ContentRect(button, dc, PBS_NORMAL);
+  ReleaseDC(button, dc);
+  return content;
+}
+
+std::vector<std::string> CaptionLines(HWND button) {
+  return LinesWithin(button, CaptionArea(button));
+}
+
+std::vector<std::string> CaptionLines(std::string_view caption, HFONT font, int width) {
+  return WrapAtBlanks(caption, EmPixels(font), width);
+}
+
+std::vector<std::string> LabelLines(HDC dc, std::string_view text, int width) {
+  return WrapAtBlanks(text, width, [dc](std::string_view line) {
+    const std::wstring wide = Widen(line);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return static_cast<int>(size.cx);
+  });
+}
+
+std::vector<std::string> LabelLines(HWND label) {
+  HDC dc = GetDC(label);
+  const HGDIOBJ old = SelectObject(dc, FontOf(label));
+  std::vector<std::string> lines = LinesIn(dc, label);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  return lines;
+}
+
+void SetLinkDescription(HWND link, std::wstring description) {
+  if (Link* state = LinkOf(link)) state->description = std::move(description);
+}
+
+// Each label keeps its own procedure: those made inside ThemedControls are
+// of Common Controls 6, the others the system's.
+void WrapLabel(HWND label) { Subclass(label, WrappingLabelProc); }
 
 }  // namespace kodelcalc

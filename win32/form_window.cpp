@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "ui/screen_fit.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "win32/controls.h"
 #include "win32/result_list.h"
 #include "win32/text.h"
+#include "win32/text_layout.h"
 
 namespace kodelcalc {
 namespace {
@@ -96,6 +98,7 @@ Win32FormWindow::Win32FormWindow(Form& form, HINSTANCE instance,
     : form_(form), instance_(instance), closed_(std::move(closed)) {
   const FormDescription& description = form.Description();
   dpi_ = GetDpiForSystem();
+  clientHeight_ = Pixels(description.client.height, dpi_);
   const SIZE outer = OuterSize(dpi_);
   CreateWindowExW(kWindowExStyle, kFormClass, Widen(description.title).c_str(), kWindowStyle,
                   CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr,
@@ -137,7 +140,7 @@ void Win32FormWindow::FitClientArea(const POINT* at) {
   RECT client;
   GetClientRect(window_, &client);
   const LONG wider = Pixels(description.client.width, dpi_) - client.right;
-  const LONG taller = Pixels(description.client.height, dpi_) - client.bottom;
+  const LONG taller = clientHeight_ - client.bottom;
   if (wider != 0 || taller != 0) {
     size.cx += wider;
     size.cy += taller;
@@ -214,6 +217,12 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_,
                                nullptr);
   switch (control.kind) {
+    case ControlKind::Label:
+      WrapLabel(child);
+      break;
+    case ControlKind::LinkLabel:
+      SetLinkDescription(child, Widen(LinkDescription(control)));
+      break;
     case ControlKind::Button:
       WrapCaption(child);
       break;
@@ -239,55 +248,70 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
   children_.push_back(ChildWindow{&control, child, id});
 }
 
-RECT Win32FormWindow::PixelRectOf(const Control& control, UINT dpi) const {
-  int left = Pixels(control.twips.left, dpi);
-  int top = Pixels(control.twips.top, dpi);
+PixelRect Win32FormWindow::PixelRectOf(const Control& control, UINT dpi) const {
+  PixelRect pixels{Pixels(control.twips.left, dpi), Pixels(control.twips.top, dpi),
+                   Pixels(control.twips.width, dpi), Pixels(control.twips.height, dpi)};
   if (!control.frame.empty()) {
     // Option buttons are placed relative to their frame.
     if (const Control* frame = FindControl(form_.Description(), control.frame)) {
-      left += Pixels(frame->twips.left, dpi);
-      top += Pixels(frame->twips.top, dpi);
+      pixels.left += Pixels(frame->twips.left, dpi);
+      pixels.top += Pixels(frame->twips.top, dpi);
     }
   }
-  return RECT{left, top, left + Pixels(control.twips.width, dpi),
-              top + Pixels(control.twips.height, dpi)};
+  return pixels;
 }
 
 SIZE Win32FormWindow::OuterSize(UINT dpi) const {
-  const FormDescription& description = form_.Description();
-  RECT frame{0, 0, Pixels(description.client.width, dpi), Pixels(description.client.height, dpi)};
+  RECT frame{0, 0, Pixels(form_.Description().client.width, dpi), clientHeight_};
   AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, dpi);
   return SIZE{frame.right - frame.left, frame.bottom - frame.top};
 }
 
+void Win32FormWindow::PlaceChild(const ChildWindow& child, const PixelRect& box) {
+  if (child.control->kind == ControlKind::ComboBox) {
+    // The height a combo box is made with includes its opened list; the
+    // closed box takes the height of its selection field.
+    const auto entryHeight = static_cast<int>(SendMessageW(child.handle, CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(child.handle, nullptr, box.left, box.top, box.width,
+                 box.height + entryHeight * kDroppedEntries, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Its selection field is sized until the closed box has its height.
+    auto field = static_cast<int>(
+        SendMessageW(child.handle, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      RECT closed;
+      GetWindowRect(child.handle, &closed);
+      const int off = box.height - static_cast<int>(closed.bottom - closed.top);
+      if (off == 0 || field + off <= 0) break;
+      field += off;
+      SendMessageW(child.handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+    }
+    return;
+  }
+  SetWindowPos(child.handle, nullptr, box.left, box.top, box.width, box.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32FormWindow::Layout(UINT dpi) {
   HFONT font = CreateUiFont(dpi);
-  for (const ChildWindow& child : children_) {
-    const RECT pixels = PixelRectOf(*child.control, dpi);
-    int height = pixels.bottom - pixels.top;
-    SendMessageW(child.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (child.control->kind == ControlKind::ComboBox) {
-      // The height a combo box is made with includes its opened list; the
-      // closed box takes the height of its selection field.
-      const auto entryHeight = static_cast<int>(SendMessageW(child.handle, CB_GETITEMHEIGHT, 0, 0));
-      SetWindowPos(child.handle, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
-                   height + entryHeight * kDroppedEntries, SWP_NOZORDER | SWP_NOACTIVATE);
-      // Its selection field is sized until the closed box has its height.
-      auto field = static_cast<int>(
-          SendMessageW(child.handle, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-      for (int attempt = 0; attempt < 4; ++attempt) {
-        RECT closed;
-        GetWindowRect(child.handle, &closed);
-        const int off = height - static_cast<int>(closed.bottom - closed.top);
-        if (off == 0 || field + off <= 0) break;
-        field += off;
-        SendMessageW(child.handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-      }
-      continue;
+  // Each control at its table's place first, where its text is measured in
+  // the font it shows; then where its text needs it, grown or moved down.
+  std::vector<MeasuredControl> measured;
+  {
+    TextMeasurer measurer(font, dpi);
+    for (const ChildWindow& child : children_) {
+      SendMessageW(child.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      const PixelRect box = PixelRectOf(*child.control, dpi);
+      PlaceChild(child, box);
+      if (child.control->kind == ControlKind::TextBox) measurer.FitTextBoxMargins(child.handle);
+      measured.push_back(measurer.Measure(child.handle, *child.control, box));
     }
-    SetWindowPos(child.handle, nullptr, pixels.left, pixels.top, pixels.right - pixels.left,
-                 height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
+  const FittedLayout fitted =
+      FitTexts(measured, Pixels(form_.Description().client.height, dpi));
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (fitted.controls[i].box != measured[i].box) PlaceChild(children_[i], fitted.controls[i].box);
+  }
+  clientHeight_ = fitted.clientHeight;
   if (font_ != nullptr) DeleteObject(font_);
   font_ = font;
   dpi_ = dpi;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/twips.h"
 
 namespace kodelcalc {
 
@@ -75,9 +76,13 @@ class Win32FormWindow : public FormView {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void CreateChild(const Control& control, int id);
-  // Places every control and gives it the font, for `dpi`.
+  // Gives every control the font for `dpi` and places it: at its table's
+  // place, unless its text needs more room there (FitTexts), which may make
+  // the client area taller.
   void Layout(UINT dpi);
-  RECT PixelRectOf(const Control& control, UINT dpi) const;
+  // Puts `child` at `box`, in pixels of the client area.
+  void PlaceChild(const ChildWindow& child, const PixelRect& box);
+  PixelRect PixelRectOf(const Control& control, UINT dpi) const;
   SIZE OuterSize(UINT dpi) const;
   // Sizes the window, at `at` or where it is, for its client area at dpi_.
   void FitClientArea(const POINT* at);
@@ -99,6 +104,7 @@ class Win32FormWindow : public FormView {
   std::function<void(Form&)> closed_;
   HWND window_ = nullptr;
   UINT dpi_ = 96;
+  int clientHeight_ = 0;  // at dpi_, with what the texts need
   HFONT font_ = nullptr;
   std::map<const Control*, HBITMAP> pictures_;  // each picture box's bitmap
   HWND savedFocus_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -106,19 +107,55 @@ TEST_F(ProtectionWindowTest, ArrowKeysOnTheClosedListPick) {
   EXPECT_EQ(PressAccepted(), "66.000% 입니다.");
 }
 
-TEST_F(ProtectionWindowTest, KeysInTheOpenedListPick) {
+// Where the keys start in an opened list, as in Windows' editable drop-down
+// lists: the entry that begins with what the box shows is highlighted
+// (ignoring case), or none; with none, the first arrow key highlights the
+// first entry. Enter picks what is highlighted, or nothing.
+TEST_F(ProtectionWindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
+  auto open = [&](QComboBox* box) {
+    Reactivate(*window_);
+    box->setFocus();
+    PressKey(box, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+  };
+  auto pick = [&](QComboBox* box) {
+    PressKey(box->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }));
+  };
+  // The prompt begins no entry: F4, Down, Down, Enter picks the second.
   QComboBox* helmet = Combo("Combo1");
-  helmet->setFocus();
-  PressKey(helmet, Qt::Key_F4);
-  QAbstractItemView* view = helmet->view();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
-  for (int i = 0; i < 4; ++i) PressKey(view, Qt::Key_Down);
-  PressKey(view, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }));
-  EXPECT_EQ(helmet->currentText(), "투구 없음");
-  PickWithMouse(Combo("Combo2"), "청동손목보호대");
-  PickWithMouse(Combo("Combo3"), "왼손템 없음");
-  EXPECT_EQ(PressAccepted(), "10.000% 입니다.");
+  open(helmet);
+  EXPECT_FALSE(helmet->view()->selectionModel()->hasSelection());
+  PressKey(helmet->view(), Qt::Key_Down);
+  PressKey(helmet->view(), Qt::Key_Down);
+  pick(helmet);
+  EXPECT_EQ(helmet->currentText(), "세시투구");
+  // From the entry picked, Down goes on to the next.
+  open(helmet);
+  PressKey(helmet->view(), Qt::Key_Down);
+  pick(helmet);
+  EXPECT_EQ(helmet->currentText(), "연청투구");
+  EXPECT_EQ(PressRefused(), TextOf(expected::kNoRightHand));
+
+  // A typed beginning of an entry: opened, the list highlights that entry,
+  // and Enter picks it.
+  QComboBox* right = Combo("Combo2");
+  Reactivate(*window_);
+  TypeOver(right, "금");
+  open(right);
+  pick(right);
+  EXPECT_EQ(right->currentIndex(), 5);
+  EXPECT_EQ(right->currentText(), "금장패");
+  EXPECT_EQ(PressRefused(), TextOf(expected::kNoLeftHand));
+  // A text that begins none: Enter closes the list and picks nothing.
+  QComboBox* left = Combo("Combo3");
+  Reactivate(*window_);
+  TypeOver(left, "없는");
+  open(left);
+  pick(left);
+  EXPECT_EQ(left->currentIndex(), -1);
+  EXPECT_EQ(left->currentText(), "없는");
+  EXPECT_EQ(PressRefused(), TextOf(expected::kNoLeftHand));
 }
 
 TEST_F(ProtectionWindowTest, TypedNamesAreNoChoiceEvenWithReturnOrTab) {

@@ -1,5 +1,4 @@
-// The about window as Qt shows it: texts that fit their boxes, the picture,
-// link labels that look like the others and act on a click, Enter or Space,
+// The about window as Qt shows it: the picture, link labels that look like the others and act on a click, Enter or Space,
 // and the system's browser behind them.
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QDesktopServices>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -47,36 +45,6 @@ class AboutWindowTest : public WindowFromMainTest {
 
   Addresses& Opened() { return program_->fixed.opened; }
 };
-
-// Each text fits its box: no line is wider than the box, the long notes run
-// over several lines, and the box cuts off at most the blank space above the
-// capitals and half the descent below the last line (the feet of "(", "@",
-// "g", "y"). The credit line's 11-pixel box holds a 14-pixel line only so.
-TEST_F(AboutWindowTest, EveryTextFitsItsBox) {
-  const QFontMetrics metrics(window_->font());
-  for (const QLabel* label : window_->findChildren<QLabel*>()) {
-    if (label->objectName() == "Picture1") continue;
-    SCOPED_TRACE(label->objectName().toStdString());
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(label->wordWrap());
-    const QRect box = label->contentsRect();
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 1000),
-                                              Qt::TextWordWrap, label->text());
-    EXPECT_LE(needed.width(), box.width());
-    const int lines = needed.height() / metrics.lineSpacing();
-    if (label->objectName() == "Label2" || label->objectName() == "Label5") {
-      EXPECT_GE(lines, 2);
-    } else {
-      EXPECT_EQ(lines, 1);
-    }
-    const double top = label->alignment() & Qt::AlignVCenter
-                           ? (box.height() - needed.height()) / 2.0
-                           : 0.0;
-    EXPECT_GE(top + metrics.ascent() - metrics.capHeight(), -1.0) << "tops cut off";
-    const double lastBaseline = top + (lines - 1) * metrics.lineSpacing() + metrics.ascent();
-    EXPECT_LE(lastBaseline + metrics.descent() / 2.0, box.height()) << "last line cut off";
-  }
-}
 
 TEST_F(AboutWindowTest, PictureIsAColourPictureOfItsSize) {
   auto* picture = Find<QLabel>(*window_, "Picture1");

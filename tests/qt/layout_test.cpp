@@ -55,8 +55,17 @@ TEST_F(LayoutTest, EveryWindowShowsItsControlsInTheirPlaces) {
       SCOPED_TRACE(control.name);
       auto* widget = Find<QWidget>(*window, std::string(control.name).c_str());
       if (widget == nullptr) continue;
-      EXPECT_EQ(widget->geometry(), QRect(control.pixels.left, control.pixels.top,
-                                          control.pixels.width, control.pixels.height));
+      const QRect table(control.pixels.left, control.pixels.top, control.pixels.width,
+                        control.pixels.height);
+      // A box too low for its text in this font has grown round its place
+      // (TextFitTest checks by how much); any other is the table's.
+      if (widget->height() > table.height()) {
+        EXPECT_EQ(widget->x(), table.x());
+        EXPECT_EQ(widget->width(), table.width());
+        EXPECT_TRUE(widget->geometry().contains(table));
+      } else {
+        EXPECT_EQ(widget->geometry(), table);
+      }
       if (control.text != nullptr) {
         EXPECT_EQ(ShownText(*widget), QString::fromUtf8(control.text));
       }

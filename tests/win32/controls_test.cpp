@@ -16,6 +16,8 @@
 #include "test_program.h"
 #include "win32/text.h"
 
+#include <oleacc.h>
+
 namespace kodelcalc {
 namespace {
 
@@ -217,6 +219,76 @@ TEST_F(WindowTest, KeysInTheOpenedListPick) {
                                           "내구도감소율(실패시) : 95% - 패널티감소 수치"}));
 }
 
+// Where the keys start in an opened drop-down list, as Windows' editable
+// drop-down lists have it: the entry that begins with what the box shows is
+// highlighted (ignoring case), or none; with none, the first arrow key
+// highlights the first entry. Enter picks what is highlighted, or nothing.
+TEST_F(WindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
+  ASSERT_NE(Open("kora"), nullptr);
+  HWND helmet = Control("kora", "Combo1");
+  auto open = [&](HWND box) {
+    SetFocus(box);
+    program_.Pump();
+    PressKey(program_, VK_F4);
+    ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  };
+  auto pick = [&](HWND box) {
+    PressKey(program_, VK_RETURN);
+    ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  };
+  // The prompt begins no entry: F4, Down, Down, Enter picks the second.
+  open(helmet);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), CB_ERR);
+  PressKey(program_, VK_DOWN);
+  PressKey(program_, VK_DOWN);
+  pick(helmet);
+  EXPECT_EQ(TextOf(helmet), "세시투구");
+  // From the entry picked, Down goes on to the next.
+  open(helmet);
+  PressKey(program_, VK_DOWN);
+  pick(helmet);
+  EXPECT_EQ(TextOf(helmet), "연청투구");
+  EXPECT_EQ(PressRefused("kora"), expected::kNoRightHand.text);
+
+  // A typed beginning of an entry: opened, the list shows that entry, and
+  // Enter picks it.
+  HWND right = Control("kora", "Combo2");
+  TypeOver(program_, right, "금");
+  open(right);
+  EXPECT_EQ(TextOf(right), "금장패");
+  pick(right);
+  EXPECT_EQ(SendMessageW(right, CB_GETCURSEL, 0, 0), 5);
+  EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+  // A text that begins none: Enter closes the list and picks nothing.
+  HWND left = Control("kora", "Combo3");
+  TypeOver(program_, left, "없는");
+  open(left);
+  pick(left);
+  EXPECT_EQ(SendMessageW(left, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(TextOf(left), "없는");
+  EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+}
+
+TEST_F(WindowTest, AltDownOpensTheListAndTheArrowsThenMoveInIt) {
+  ASSERT_NE(Open("kora"), nullptr);
+  HWND helmet = Control("kora", "Combo1");
+  SetFocus(helmet);
+  program_.Pump();
+  PressWithAlt(program_, VK_DOWN);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+  PressKey(program_, VK_DOWN);
+  // Still in the list, and no menu open: not the system menu.
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &thread));
+  EXPECT_EQ(thread.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE | GUI_POPUPMENUMODE), 0u);
+  EXPECT_NE(SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(helmet, CB_GETCURSEL, 0, 0), 0);
+  PressKey(program_, VK_RETURN);
+  ASSERT_TRUE(program_.PumpUntil([&] { return SendMessageW(helmet, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+  EXPECT_EQ(TextOf(helmet), "강철투구");
+}
+
 TEST_F(WindowTest, OptionButtonsAreOneGroupReachedAtTheSelectedOne) {
   ASSERT_NE(Open("koex"), nullptr);
   HWND first = Control("koex", "op(0)");
@@ -287,6 +359,71 @@ TEST_F(WindowTest, LinksOpenOnAClickEnterOrSpaceAndOtherLabelsDoNothing) {
   EXPECT_EQ(box.text, expected::kCannotOpenWebPage.text);
   EXPECT_EQ(box.kind, MessageKind::Information);
   EXPECT_NE(program_.Window("kointro"), nullptr);
+}
+
+// A text a screen reader got, freed.
+std::string Take(BSTR text) {
+  std::string taken = text != nullptr ? Narrow(text) : std::string("(none)");
+  SysFreeString(text);
+  return taken;
+}
+
+TEST_F(WindowTest, ScreenReadersReadEachLinkAsALinkToItsAddressAndFollowIt) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  ASSERT_NE(Open("kointro"), nullptr);
+  for (const expected::Link& link : expected::kLinks) {
+    SCOPED_TRACE(link.label);
+    HWND label = Control("kointro", std::string(link.label).c_str());
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(label, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    object->get_accName(self, &text);
+    EXPECT_EQ(Take(text), TextOf(label));
+    text = nullptr;
+    object->get_accDescription(self, &text);
+    EXPECT_EQ(Take(text), "웹 페이지 열기: " + std::string(link.address));
+    text = nullptr;
+    object->get_accDefaultAction(self, &text);
+    EXPECT_EQ(Take(text), "열기");
+    VARIANT role;
+    VariantInit(&role);
+    ASSERT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.vt, VT_I4);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_LINK);
+    VARIANT state;
+    VariantInit(&state);
+    ASSERT_EQ(object->get_accState(self, &state), S_OK);
+    EXPECT_NE(state.lVal & STATE_SYSTEM_LINKED, 0);
+    EXPECT_NE(state.lVal & STATE_SYSTEM_FOCUSABLE, 0);
+    // Followed as a click follows it.
+    program_.fixed.opened.clear();
+    EXPECT_EQ(object->accDoDefaultAction(self), S_OK);
+    program_.Pump(50);
+    EXPECT_EQ(program_.fixed.opened, std::vector<std::string>{std::string(link.address)});
+    object->Release();
+  }
+  // A label without a link is no link: the system's own object.
+  IAccessible* plain = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(Control("kointro", "Label18"),
+                                       static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&plain)),
+            S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role;
+  VariantInit(&role);
+  ASSERT_EQ(plain->get_accRole(self, &role), S_OK);
+  EXPECT_NE(role.lVal, ROLE_SYSTEM_LINK);
+  plain->Release();
+  CoUninitialize();
 }
 
 // The system menu's item "항상 위에 표시" (stay on top), and its check.

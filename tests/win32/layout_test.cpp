@@ -1,8 +1,7 @@
 // Every window of kodelcalc.exe against the layout the user must see: its
 // frame and client size at the window's dots per inch, each control's
 // class, style, place, text and the label just before it in z-order, the
-// tab order and the first focus, captions that fit, and where each window
-// opens.
+// tab order and the first focus, and where each window opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,8 +10,6 @@
 
 #include "expected_layouts.h"
 #include "test_program.h"
-#include "ui/caption_wrap.h"
-#include "win32/text.h"
 
 namespace kodelcalc {
 namespace {
@@ -64,25 +61,9 @@ void ExpectScaled(LONG actual, int at96, UINT dpi, const char* what) {
 class LayoutTest : public ::testing::Test {
  protected:
   Win32FormWindow* OpenWindow(const ExpectedWindow& expected) {
-    if (!expected.openedBy.empty()) {
-      ClickOn(program_, program_.Control("Kocalc", expected.openedBy));
-    }
-    program_.PumpUntil([&] {
-      const Win32FormWindow* window = program_.Window(expected.name);
-      return window != nullptr && GetForegroundWindow() == window->Handle();
-    });
-    Win32FormWindow* window = program_.Window(expected.name);
-    EXPECT_NE(window, nullptr) << expected.name << " did not open";
-    return window;
+    return OpenExpected(program_, expected);
   }
-
-  void CloseWindow(const ExpectedWindow& expected) {
-    if (expected.openedBy.empty()) return;
-    if (Win32FormWindow* window = program_.Window(expected.name)) {
-      SendMessageW(window->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-      program_.Pump();
-    }
-  }
+  void CloseWindow(const ExpectedWindow& expected) { CloseExpected(program_, expected); }
 
   Win32Program program_;
 };
@@ -141,9 +122,17 @@ TEST_F(LayoutTest, EveryWindowShowsItsControlsInTheirPlaces) {
         top += frame->pixels.top;
       }
       ExpectScaled(place.left, left, dpi, "left");
-      ExpectScaled(place.top, top, dpi, "top");
       ExpectScaled(place.right - place.left, control.pixels.width, dpi, "width");
-      ExpectScaled(place.bottom - place.top, control.pixels.height, dpi, "height");
+      // A box too low for its text in this font has grown round its place
+      // (TextFitTest checks by how much); any other is the table's.
+      const LONG height = MulDiv(control.pixels.height, static_cast<int>(dpi), 96);
+      if (place.bottom - place.top > height + 1) {
+        EXPECT_LE(place.top, MulDiv(top, static_cast<int>(dpi), 96) + 1);
+        EXPECT_GE(place.bottom, MulDiv(top + control.pixels.height, static_cast<int>(dpi), 96) - 1);
+      } else {
+        ExpectScaled(place.top, top, dpi, "top");
+        ExpectScaled(place.bottom - place.top, control.pixels.height, dpi, "height");
+      }
       if (control.text != nullptr) {
         EXPECT_EQ(TextOf(child), control.text);
       }
@@ -182,39 +171,6 @@ TEST_F(LayoutTest, FocusStartsOnTheFirstTabStopAndTabFollowsEachForm) {
     if (expected.focus.size() > 1) {
       PressKey(program_, VK_TAB);
       EXPECT_EQ(nameOf(GetFocus()), expected.focus[1]);
-    }
-    CloseWindow(expected);
-  }
-}
-
-TEST_F(LayoutTest, CaptionsAndLabelsFitTheirBoxes) {
-  for (const ExpectedWindow& expected : ExpectedWindows()) {
-    SCOPED_TRACE(expected.name);
-    Win32FormWindow* window = OpenWindow(expected);
-    ASSERT_NE(window, nullptr);
-    for (const Control& control : window->form().Description().controls) {
-      if (control.kind != ControlKind::Button && control.kind != ControlKind::Label) continue;
-      SCOPED_TRACE(control.name);
-      HWND child = window->ControlHandle(control.name);
-      HDC dc = GetDC(child);
-      const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
-      RECT box;
-      GetClientRect(child, &box);
-      LOGFONTW font = {};
-      GetObjectW(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)), sizeof font, &font);
-      EXPECT_EQ(-font.lfHeight, MulDiv(9, static_cast<int>(window->Dpi()), 72));
-      if (control.kind == ControlKind::Button) {
-        // Each painted line fits inside the bevel; labels may wrap.
-        for (const std::string& line :
-             WrapAtBlanks(control.text, -font.lfHeight, box.right - 6)) {
-          const std::wstring wide = Widen(line);
-          SIZE size = {};
-          GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-          EXPECT_LE(size.cx, box.right - 4) << line;
-        }
-      }
-      SelectObject(dc, old);
-      ReleaseDC(child, dc);
     }
     CloseWindow(expected);
   }

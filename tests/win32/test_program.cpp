@@ -23,11 +23,31 @@ void Send(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A key as a keyboard sends it: with its scan code, and marked extended
+// for the arrows and the keys of their block.
 INPUT Key(WORD key, bool up) {
   INPUT input = {};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_APPS:
+      input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+      break;
+    default:
+      break;
+  }
   return input;
 }
 
@@ -111,6 +131,27 @@ Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view name) {
   Win32FormWindow* window = program.Window(name);
   EXPECT_NE(window, nullptr) << button << " opened no " << name;
   return window;
+}
+
+Win32FormWindow* OpenExpected(Win32Program& program, const ExpectedWindow& expected) {
+  if (!expected.openedBy.empty()) {
+    ClickOn(program, program.Control("Kocalc", expected.openedBy));
+  }
+  program.PumpUntil([&] {
+    const Win32FormWindow* window = program.Window(expected.name);
+    return window != nullptr && GetForegroundWindow() == window->Handle();
+  });
+  Win32FormWindow* window = program.Window(expected.name);
+  EXPECT_NE(window, nullptr) << expected.name << " did not open";
+  return window;
+}
+
+void CloseExpected(Win32Program& program, const ExpectedWindow& expected) {
+  if (expected.openedBy.empty()) return;
+  if (Win32FormWindow* window = program.Window(expected.name)) {
+    SendMessageW(window->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    program.Pump();
+  }
 }
 
 namespace {
@@ -258,6 +299,13 @@ void PressKey(Win32Program& program, WORD key, bool shift, bool control) {
   if (control) inputs.push_back(Key(VK_CONTROL, true));
   Send(inputs);
   program.Pump(30);
+}
+
+void PressWithAlt(Win32Program& program, WORD key) {
+  for (const INPUT& input : {Key(VK_MENU, false), Key(key, false), Key(key, true), Key(VK_MENU, true)}) {
+    Send({input});
+    program.Pump(30);
+  }
 }
 
 std::string TextOf(HWND window) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/window_lifecycle.h"
+#include "expected_layouts.h"
 #include "form_fakes.h"
 #include "test_printers.h"
 #include "win32/form_window.h"
@@ -51,6 +52,13 @@ class Win32Program {
 // gives that window; null (and a failure) when none opened.
 Win32FormWindow* OpenFromMain(Win32Program& program, std::string_view name);
 
+// Opens the window `expected` describes as a user does, with its button on
+// the main window, and waits until it is in front; the main window is open
+// already. Null, and a failure, when it does not open.
+Win32FormWindow* OpenExpected(Win32Program& program, const ExpectedWindow& expected);
+// Closes that window with its close box, unless it is the main window.
+void CloseExpected(Win32Program& program, const ExpectedWindow& expected);
+
 // A message box as the user saw it.
 struct ShownBox {
   std::string title;
@@ -82,6 +90,8 @@ void TypeText(Win32Program& program, std::string_view text);
 // Gives `box` the focus and replaces its text by typing.
 void TypeOver(Win32Program& program, HWND box, std::string_view text);
 void PressKey(Win32Program& program, WORD key, bool shift = false, bool control = false);
+// `key` with Alt held: Alt goes down, then the key, and both come up.
+void PressWithAlt(Win32Program& program, WORD key);
 
 std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
