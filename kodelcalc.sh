@@ -13,7 +13,9 @@
 #                           (port 8022, or the one given after serve)
 #   ./kodelcalc.sh web-bench  build the web version and time it in Chromium
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
-#   ./kodelcalc.sh bench    build the optimized benchmarks and run them
+#   ./kodelcalc.sh bench    build the optimized benchmarks of both programs
+#                           and kodelcalc.exe, run them all (the Windows
+#                           ones under Wine) and print a table
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
 #                           Windows program and run its tests under Wine,
@@ -79,7 +81,9 @@ readonly PACKAGE_CHECK_PACKAGES=(
   xvfb xauth xdotool x11-utils python3-xlib
 )
 # packaging/make-icons.sh
-readonly ICON_PACKAGES=(librsvg2-bin icoutils)
+readonly ICON_PACKAGES=(librsvg2-bin icoutils python3)
+# bench/startup.py watches the virtual display for the main window.
+readonly BENCH_PACKAGES=(python3-xlib)
 # The save tests give a file a POSIX ACL with setfacl.
 readonly SAVE_TEST_PACKAGES=(acl)
 
@@ -179,9 +183,11 @@ case "${1:-}" in
     packaging/make-icons.sh
     ;;
   bench)
-    install_missing "${PACKAGES[@]}"
+    install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
+      "${BENCH_PACKAGES[@]}"
     build bench
-    ./build/bench/bench/list_press_benchmark
+    build windows
+    bench/run.sh
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \

@@ -27,8 +27,12 @@ wm_class=$(xprop -id "$window" -notype WM_CLASS)
 [[ $wm_class == "WM_CLASS = \"$KODELCALC_WM_CLASS\", \"$KODELCALC_WM_CLASS\"" ]] ||
   fail "window class $wm_class, but the desktop entry says $KODELCALC_WM_CLASS"
 icons=$(xprop -len 100000000 -id "$window" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
-[[ $icons == *"Icon (16 x 16)"* && $icons == *"Icon (256 x 256)"* ]] ||
-  fail "the window's icon is missing or lacks sizes: '$icons'"
+# The sizes desktops draw a window's own icon at: title bars, task bars and
+# window switchers, at single and double scale. Larger views show the
+# desktop entry's icon from the icon theme.
+expected="Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
+[[ $icons == "$expected" ]] ||
+  fail "the window's icon is missing or has other sizes: '$icons', not '$expected'"
 echo "check-window: window class $KODELCALC_WM_CLASS, icons $icons"
 
 /usr/bin/python3 - "$window" <<'EOF'

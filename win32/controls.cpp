@@ -1,6 +1,5 @@
 #include "win32/controls.h"
 
-#include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -10,6 +9,7 @@
 
 #include "ui/caption_wrap.h"
 #include "win32/link_accessible.h"
+#include "win32/resources.h"
 #include "win32/text.h"
 
 namespace kodelcalc {
@@ -87,12 +87,23 @@ void PaintLink(HWND window, HDC dc) {
   }
 }
 
-// The static controls' own window procedure, which WrapLabel's takes the
-// place of; the same for every label. Replaced in the window itself rather
-// than chained with SetWindowSubclass, which costs a look-up of the chain at
-// each message (Wine makes that a call to its server, a millisecond for
-// the messages of placing one label).
-WNDPROC staticProc = nullptr;
+// Makes `procedure` the window procedure of `window`, a control of a system
+// class, which hands the messages it does not keep on with CallOwnProc; the
+// control's own procedure is kept in its GWLP_USERDATA. Not SetWindowSubclass:
+// that looks its chain up in a window property at each message, a call to
+// the window server under Wine (a sixth of the main window's start-up
+// there), and lives in the Common Controls library, which the main window
+// does without.
+void Subclass(HWND window, WNDPROC procedure) {
+  SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(window, GWLP_WNDPROC));
+  SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+}
+
+LRESULT CallOwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return own != nullptr ? CallWindowProcW(own, window, message, wParam, lParam)
+                        : DefWindowProcW(window, message, wParam, lParam);
+}
 
 LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -113,14 +124,14 @@ LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPAR
     case WM_ENABLE: {
       // The static control may draw its own text on these; drawing the
       // label again keeps its lines ours.
-      const LRESULT result = CallWindowProcW(staticProc, label, message, wParam, lParam);
+      const LRESULT result = CallOwnProc(label, message, wParam, lParam);
       InvalidateRect(label, nullptr, TRUE);
       return result;
     }
     default:
       break;
   }
-  return CallWindowProcW(staticProc, label, message, wParam, lParam);
+  return CallOwnProc(label, message, wParam, lParam);
 }
 
 void Activate(HWND window) {
@@ -215,12 +226,16 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The push button under the mouse. The system's own buttons (those made
+// outside ThemedControls) do not track it, so WrappingButtonProc does.
+HWND hotButton = nullptr;
+
 // The theme's state of a push button, or the classic look's flags.
 int ButtonState(HWND button) {
   const LRESULT state = SendMessageW(button, BM_GETSTATE, 0, 0);
   if (!IsWindowEnabled(button)) return PBS_DISABLED;
   if ((state & BST_PUSHED) != 0) return PBS_PRESSED;
-  if ((state & BST_HOT) != 0) return PBS_HOT;
+  if ((state & BST_HOT) != 0 || button == hotButton) return PBS_HOT;
   if ((GetWindowLongW(button, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0) return PBS_DEFAULTED;
   return PBS_NORMAL;
 }
@@ -285,8 +300,24 @@ void PaintButton(HWND button, HDC dc) {
   }
 }
 
-LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR, DWORD_PTR) {
+
+LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (hotButton != button) {
+        if (hotButton != nullptr) InvalidateRect(hotButton, nullptr, FALSE);
+        hotButton = button;
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+        TrackMouseEvent(&leave);
+      }
+      break;
+    case WM_MOUSELEAVE:
+    case WM_NCDESTROY:
+      if (hotButton == button) hotButton = nullptr;
+      break;
+    default:
+      break;
+  }
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -298,9 +329,6 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
     case WM_PRINTCLIENT:
       PaintButton(button, reinterpret_cast<HDC>(wParam));
       return 0;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(button, WrappingButtonProc, 1);
-      break;
     case WM_SETTEXT:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
@@ -317,14 +345,14 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
     case WM_CAPTURECHANGED: {
       // The button may draw itself on these, outside WM_PAINT; drawing it
       // again keeps the caption ours.
-      const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+      const LRESULT result = CallOwnProc(button, message, wParam, lParam);
       InvalidateRect(button, nullptr, FALSE);
       return result;
     }
     default:
       break;
   }
-  return DefSubclassProc(button, message, wParam, lParam);
+  return CallOwnProc(button, message, wParam, lParam);
 }
 
 }  // namespace
@@ -367,7 +395,24 @@ void RegisterControlClasses(HINSTANCE instance) {
   RegisterClassExW(&link);
 }
 
-void WrapCaption(HWND button) { SetWindowSubclass(button, WrappingButtonProc, 1, 0); }
+void WrapCaption(HWND button) { Subclass(button, WrappingButtonProc); }
+
+ThemedControls::ThemedControls(bool needed) {
+  if (!needed) return;
+  static const HANDLE context = [] {
+    ACTCTXW themed = {};
+    themed.cbSize = sizeof themed;
+    themed.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    themed.hModule = GetModuleHandleW(nullptr);
+    themed.lpResourceName = MAKEINTRESOURCEW(KODELCALC_COMMON_CONTROLS_MANIFEST);
+    return CreateActCtxW(&themed);
+  }();
+  active_ = context != INVALID_HANDLE_VALUE && ActivateActCtx(context, &cookie_);
+}
+
+ThemedControls::~ThemedControls() {
+  if (active_) DeactivateActCtx(0, cookie_);
+}
 
 RECT CaptionArea(HWND button) {
   HDC dc = GetDC(button);
@@ -406,10 +451,8 @@ void SetLinkDescription(HWND link, std::wstring description) {
   if (Link* state = LinkOf(link)) state->description = std::move(description);
 }
 
-void WrapLabel(HWND label) {
-  const auto previous = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WrappingLabelProc)));
-  if (staticProc == nullptr) staticProc = previous;
-}
+// Each label keeps its own procedure: those made inside ThemedControls are
+// of Common Controls 6, the others the system's.
+void WrapLabel(HWND label) { Subclass(label, WrappingLabelProc); }
 
 }  // namespace kodelcalc

@@ -29,9 +29,28 @@ void RegisterControlClasses(HINSTANCE instance);
 // Makes `button` (a push button) paint its caption itself, wrapped onto
 // lines at blanks as WrapAtBlanks breaks it, with the em of its font; its
 // window text, which screen readers read, stays the exact caption. The
-// bevel, focus frame and states are those of the system's theme.
+// bevel, focus frame and states (the mouse over it too) are those of the
+// system's theme.
 void WrapCaption(HWND button);
 
+// While it lives, if `needed`, the controls and message boxes that this
+// thread creates are the themed ones of Common Controls 6 (the program's
+// resource KODELCALC_COMMON_CONTROLS_MANIFEST, activated). The program asks
+// for no version of its own, so that it starts without loading the Common
+// Controls library, which the main window does without: its push buttons
+// and label are the system's own, and WrapCaption paints the buttons in the
+// theme.
+class ThemedControls {
+ public:
+  explicit ThemedControls(bool needed = true);
+  ~ThemedControls();
+  ThemedControls(const ThemedControls&) = delete;
+  ThemedControls& operator=(const ThemedControls&) = delete;
+
+ private:
+  ULONG_PTR cookie_ = 0;
+  bool active_ = false;
+};
 // The lines a label (a static control or a link label) shows its text in:
 // broken at blanks only (WrapAtBlanks) within its width, as wide as its font
 // draws them.

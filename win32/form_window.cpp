@@ -43,6 +43,24 @@ std::wstring EntryText(HWND combo, WPARAM index) {
   return text;
 }
 
+// Whether the window has controls that take their look from Common
+// Controls 6: all but push buttons (WrapCaption paints them in the theme),
+// labels, link labels and the picture.
+bool HasThemedControls(const FormDescription& description) {
+  return std::any_of(description.controls.begin(), description.controls.end(),
+                     [](const Control& control) {
+                       switch (control.kind) {
+                         case ControlKind::Label:
+                         case ControlKind::LinkLabel:
+                         case ControlKind::Button:
+                         case ControlKind::Picture:
+                           return false;
+                         default:
+                           return true;
+                       }
+                     });
+}
+
 // The system's message font at 9 points, for `dpi`.
 HFONT CreateUiFont(UINT dpi) {
   NONCLIENTMETRICSW metrics = {};
@@ -89,7 +107,10 @@ Win32FormWindow::Win32FormWindow(Form& form, HINSTANCE instance,
   dpi_ = GetDpiForWindow(window_);
 
   int id = kFirstControlId;
-  for (const Control* control : CreationOrder(description)) CreateChild(*control, id++);
+  {
+    const ThemedControls themed(HasThemedControls(description));
+    for (const Control* control : CreationOrder(description)) CreateChild(*control, id++);
+  }
   Layout(dpi_);
   FitClientArea(nullptr);
   // Players keep a window over the game's: unchecked at each opening.
@@ -419,6 +440,7 @@ std::vector<std::string> Win32FormWindow::Lines(std::string_view control) const 
 }
 
 void Win32FormWindow::ShowMessage(const Message& message) {
+  const ThemedControls themed;
   const UINT icon = message.kind == MessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
   MessageBoxW(window_, Widen(message.text).c_str(), Widen(kProgramTitle).c_str(),
               MB_OK | icon);

@@ -1,9 +1,6 @@
 // kodelcalc.exe: the program on the Windows API alone.
 #include <windows.h>
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <memory>
 
 #include "app/kocalc.h"
@@ -19,10 +16,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // copy may wait. The DLLs that are not the system's known ones are
   // delay-loaded for this (win32/CMakeLists.txt).
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-  // The shell, which opens web addresses, wants a single-threaded apartment.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
   kodelcalc::RegisterControlClasses(instance);
   kodelcalc::RegisterFormClass(instance);
 
@@ -35,6 +28,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windows.Open(std::make_unique<kodelcalc::Kocalc>(windows));
     exitCode = system.Run();
   }
-  if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;
 }

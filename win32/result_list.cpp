@@ -1,6 +1,5 @@
 #include "win32/result_list.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -11,10 +10,6 @@
 
 namespace kodelcalc {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 2;
-// The window property that holds a list box's result list.
-constexpr wchar_t kProperty[] = L"KodelcalcResultList";
 
 // The line of `list` at `row`.
 std::wstring LineAt(HWND list, LRESULT row) {
@@ -28,23 +23,38 @@ std::wstring LineAt(HWND list, LRESULT row) {
 }  // namespace
 
 void Win32ResultList::Attach(HWND list) {
+  // Subclassed by its window procedure, the result list in its
+  // GWLP_USERDATA: not with SetWindowSubclass, which looks its chain up in a
+  // window property at each message, a call to the window server under
+  // Wine.
   auto* self = new Win32ResultList(list);
-  SetPropW(list, kProperty, self);
-  SetWindowSubclass(list, Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(self));
+  SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  self->own_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
 }
 
 Win32ResultList* Win32ResultList::Of(HWND list) {
-  return list != nullptr ? static_cast<Win32ResultList*>(GetPropW(list, kProperty)) : nullptr;
+  const bool attached =
+      list != nullptr &&
+      GetWindowLongPtrW(list, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Proc);
+  return attached ? reinterpret_cast<Win32ResultList*>(GetWindowLongPtrW(list, GWLP_USERDATA))
+                  : nullptr;
 }
 
 void Win32ResultList::AppendLines(std::span<const std::string> lines) {
   const LRESULT first = SendMessageW(list_, LB_GETCOUNT, 0, 0);
   // An unsorted list box adds at its end and does not scroll to the line.
+  // Its scroll bars are drawn again once for all the lines, not for each
+  // (under Wine a drawing of themed scroll bars costs more than the rest of
+  // a press); the rows in view are drawn anew after.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
   for (const std::string& line : lines) {
     const std::wstring text = Widen(line);
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
   Measure(first);
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, FALSE);
 }
 
 std::vector<std::string> Win32ResultList::Lines() const {
@@ -127,9 +137,9 @@ void Win32ResultList::ShowMenu(LPARAM at) {
   Copy(every);
 }
 
-LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR data) {
-  auto* self = reinterpret_cast<Win32ResultList*>(data);
+LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam,
+                                       LPARAM lParam) {
+  auto* self = reinterpret_cast<Win32ResultList*>(GetWindowLongPtrW(list, GWLP_USERDATA));
   const bool control = GetKeyState(VK_CONTROL) < 0;
   switch (message) {
     case WM_KEYDOWN:
@@ -150,19 +160,21 @@ LRESULT CALLBACK Win32ResultList::Proc(HWND list, UINT message, WPARAM wParam, L
       self->ShowMenu(lParam);
       return 0;
     case WM_SETFONT: {
-      const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+      const LRESULT result = CallWindowProcW(self->own_, list, message, wParam, lParam);
       self->Measure(0);
       return result;
     }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(list, Proc, kSubclassId);
-      RemovePropW(list, kProperty);
+    case WM_NCDESTROY: {
+      const WNDPROC own = self->own_;
+      SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+      SetWindowLongPtrW(list, GWLP_USERDATA, 0);
       delete self;
-      break;
+      return CallWindowProcW(own, list, message, wParam, lParam);
+    }
     default:
       break;
   }
-  return DefSubclassProc(list, message, wParam, lParam);
+  return CallWindowProcW(self->own_, list, message, wParam, lParam);
 }
 
 }  // namespace kodelcalc

@@ -44,8 +44,9 @@ class Win32ResultList {
  private:
   explicit Win32ResultList(HWND list) : list_(list) {}
 
-  static LRESULT CALLBACK Proc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR id, DWORD_PTR self);
+  // The list box's window procedure while it is a result list; its own
+  // one gets what this does not keep.
+  static LRESULT CALLBACK Proc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
   // Widens the scroll range to the lines from `first` on where they are
   // wider than the widest so far; from 0, measures every line afresh.
   void Measure(LRESULT first);
@@ -57,6 +58,7 @@ class Win32ResultList {
   void ShowMenu(LPARAM at);
 
   HWND list_;
+  WNDPROC own_ = nullptr;  // the list box's own window procedure
   LONG widest_ = 0;  // the longest line's width in the list's font, pixels
 };
 

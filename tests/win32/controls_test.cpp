@@ -129,6 +129,29 @@ TEST_F(WindowTest, AMessageBoxHasItsWindowTheTitleTheIconOfItsKindAndOneButton) 
   }
 }
 
+// What the system's theme draws comes from Common Controls 6: the text
+// boxes, drop-down lists, option buttons and buttons of the calculators,
+// and every message box. The main window's buttons are the system's own,
+// which the program paints in the theme itself, so that it starts without
+// loading Common Controls.
+TEST_F(WindowTest, WhatTheThemeDrawsIsCommonControls6AndTheMainWindowDoesWithout) {
+  EXPECT_FALSE(IsCommonControl6(Control("Kocalc", "kocalcac")));
+  ASSERT_NE(Open("koac"), nullptr);
+  EXPECT_TRUE(IsCommonControl6(Control("koac", "Text1")));
+  EXPECT_TRUE(IsCommonControl6(Control("koac", "Command1")));
+  ASSERT_NE(Open("kora"), nullptr);
+  EXPECT_TRUE(IsCommonControl6(Control("kora", "Combo1")));
+  ASSERT_NE(Open("koex"), nullptr);
+  EXPECT_TRUE(IsCommonControl6(Control("koex", "op(0)")));
+  EXPECT_TRUE(IsCommonControl6(Control("koex", "Frame1")));
+
+  TypeOver(program_, Control("koac", "Text2"), "abc");
+  EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); })
+                  .themedButtons);
+  EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("Kocalc", "kocalclv")); })
+                  .themedButtons);
+}
+
 TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
   ASSERT_NE(Open("koac"), nullptr);
   HWND list = Control("koac", "List1");

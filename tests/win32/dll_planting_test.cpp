@@ -114,6 +114,27 @@ void CloseWindowsOf(DWORD id) {
       static_cast<LPARAM>(id));
 }
 
+// Clicks the button captioned `caption` on a top-level window of the process
+// `id`; false when there is none.
+bool ClickButtonOf(DWORD id, const wchar_t* caption) {
+  struct Search {
+    DWORD id;
+    const wchar_t* caption;
+    HWND button = nullptr;
+  } search{id, caption};
+  EnumWindows(
+      [](HWND window, LPARAM found) -> BOOL {
+        auto& wanted = *reinterpret_cast<Search*>(found);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != wanted.id) return TRUE;
+        wanted.button = FindWindowExW(window, nullptr, L"Button", wanted.caption);
+        return wanted.button == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.button != nullptr && PostMessageW(search.button, BM_CLICK, 0, 0);
+}
+
 TEST(DllPlanting, ProgramThatImportsAtStartTakesThePlantedDll) {
   const std::filesystem::path folder = PlantingFolder();
   std::filesystem::remove(folder / kMarker);
@@ -133,10 +154,16 @@ TEST(DllPlanting, KodelcalcTakesItsDllsFromTheSystemOnly) {
   const Started program(folder, L"kodelcalc.exe");
   ASSERT_TRUE(program.started()) << GetLastError();
   WaitForInputIdle(program.process(), 20000);
-  // Both DLLs load by the time the main window has drawn its buttons.
+  // UxTheme.dll loads once the main window draws its buttons, COMCTL32.dll
+  // once a window with its controls opens: the defense calculator, from its
+  // button on the main window.
   std::vector<std::wstring> modules;
+  bool opened = false;
   for (int waited = 0; waited < 200; ++waited) {
     modules = LoadedModules(program.process());
+    if (Loaded(modules, L"uxtheme.dll") && !opened) {
+      opened = ClickButtonOf(program.id(), L"방어력 계산");
+    }
     if (Loaded(modules, L"uxtheme.dll") && Loaded(modules, L"comctl32.dll")) break;
     if (WaitForSingleObject(program.process(), 100) != WAIT_TIMEOUT) break;
   }

@@ -12,8 +12,6 @@ namespace {
 
 void RegisterClassesOnce() {
   static const bool registered = [] {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     RegisterControlClasses(GetModuleHandleW(nullptr));
     RegisterFormClass(GetModuleHandleW(nullptr));
     return true;
@@ -54,6 +52,26 @@ INPUT Key(WORD key, bool up) {
 }
 
 }  // namespace
+
+bool IsCommonControl6(HWND control) {
+  const std::string name = ClassOf(control);
+  if (name == "Button") {
+    SIZE ideal = {};
+    return SendMessageW(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != 0;
+  }
+  if (name == "Edit") {
+    const wchar_t* cue = L"";
+    return SendMessageW(control, EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(cue)) != 0;
+  }
+  if (name == "ComboBox") {
+    // Its text field, which it makes from its own version's text box.
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(control, &info) && info.hwndItem != nullptr &&
+           IsCommonControl6(info.hwndItem);
+  }
+  return false;
+}
 
 Win32Program::Win32Program() {
   RegisterClassesOnce();
@@ -179,6 +197,7 @@ void CALLBACK WatchForBoxes(HWND, UINT, UINT_PTR, DWORD) {
     const LONG style = GetWindowLongW(child, GWL_STYLE);
     if (name == "Button") {
       shown.buttons.push_back(TextOf(child));
+      shown.themedButtons = IsCommonControl6(child);
       ok = child;
     } else if (name == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
       const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));

@@ -66,8 +66,15 @@ struct ShownBox {
   MessageKind kind = MessageKind::Information;  // from its icon
   bool unknownIcon = false;
   std::vector<std::string> buttons;
+  bool themedButtons = false;  // its buttons are those of Common Controls 6
   HWND owner = nullptr;
 };
+
+// Whether `control` (a push button, option button or frame, text box or
+// drop-down list) is one of Common Controls 6, which the system's theme
+// draws, and not the system's own: it answers a message that only those
+// know.
+bool IsCommonControl6(HWND control);
 
 // Runs `action`; each message box it raises is read and then answered by
 // its OK button. The boxes in the order they were shown.
