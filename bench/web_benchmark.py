@@ -14,7 +14,9 @@
    button is clicked once it shows: the page's style sheets are in and it
    has its place, where a user's click would land.
 2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
-   it causes, with 0 and with 1,000 lines in the list.
+   it causes, with 0 and with 1,000 lines in the list; the first one once
+   the page has done its idle work and the window has shown, as a player's
+   first press comes.
 3. Everything the page loads, compressed with gzip -9.
 Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
 """
@@ -40,8 +42,11 @@ PROBE = """
 (() => {
   const answered = () => document.querySelector('[role="alertdialog"]') ||
     (document.body && document.body.dataset.answered);
-  const shows = (button) => button.checkVisibility({ visibilityProperty: true }) &&
+  // The style sheets first: a layout forced before they are in would be
+  // one that no user's click causes.
+  const shows = (button) =>
     [...document.querySelectorAll('link[rel="stylesheet"]')].every((link) => link.sheet) &&
+    button.checkVisibility({ visibilityProperty: true }) &&
     button.getBoundingClientRect().width > 0;
   const tryClick = () => {
     if (window.__answeredAt !== undefined) return;
@@ -173,11 +178,16 @@ def main():
             for name, address in pages.items():
                 times[name].append(first_visit(address))
 
+        # A player's first press comes after the main window has shown and
+        # the page has done its idle work (marked on the page), and after
+        # the calculator's window has shown.
         new_tab()
         driver.get(site.address)
         browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return document.querySelector('[data-name=kocalcmi]')"))
+            "return document.documentElement.dataset.warm"))
         driver.execute_script("document.querySelector('[data-name=kocalcmi]').click()")
+        driver.execute_async_script(
+            "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         button = driver.execute_script(
             "return document.querySelector('[data-form=komi] [data-name=Command1]')")
         first = driver.execute_script(PRESS, button, 1)

@@ -1124,14 +1124,21 @@ async function load() {
   document.documentElement.dataset.ready = 'true';
   start();
   // Once the main window is up: the service worker, whose first install
-  // fetches every file of the page once more, and the browser's number
+  // fetches every file of the page once more; the browser's number
   // formats, whose first use takes tens of milliseconds and which the
-  // calculators' windows need (the main window shows no number).
+  // calculators' windows need (the main window shows no number); and, at
+  // the next idle time, the calculators' computations, which the browser
+  // compiles at their first run (a first press would cost twice a later
+  // one).
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
     localeSeparators();
+    whenIdle(() => {
+      send('kodelcalc_warm_up');
+      document.documentElement.dataset.warm = 'true';
+    });
   });
 }
 
