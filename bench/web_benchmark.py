@@ -8,11 +8,12 @@
    with the same 13 buttons: the page itself made static (its head, style
    sheet and font, and the main window's elements as the program made
    them, taken from the running page) and a bare page of 13 plain buttons
-   (bench/web_bare), which the goal of 1.5 times is measured against. Alternated first visits: each in a new tab, and so a
-   new page process, with the caches and the service worker bypassed, so
-   that every file comes from the server on 127.0.0.1 (web/serve.mjs). A
-   button is clicked once it shows: the page's style sheets are in and it
-   has its place, where a user's click would land.
+   (bench/web_bare), which the goal of 1.5 times is measured against.
+   Alternated first visits: each in a new tab, and so a new page process,
+   with the caches and the service worker bypassed, so that every file
+   comes from the server on 127.0.0.1 (web/serve.mjs). A button is clicked
+   once it shows: the page's style sheets are in and it has its place,
+   where a user's click would land.
 2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
    it causes, with 0 and with 1,000 lines in the list; the first one, in
    each of several new tabs, once the page has done its idle work and the

@@ -85,8 +85,8 @@ KODELCALC_EXPORT(kodelcalc_start) void kodelcalc_start() {
 }
 
 // Once the main window is up and the page idle: each calculator's
-// computation runs once unseen, so that a user's first press costs no more
-// than the next.
+// computation runs once unseen, so that a user's first press does not wait
+// for the browser to compile it.
 KODELCALC_EXPORT(kodelcalc_warm_up) void kodelcalc_warm_up() {
   if (Running()) kodelcalc::WarmUpCalculators(Running()->services);
 }

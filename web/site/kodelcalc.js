@@ -1128,8 +1128,8 @@ async function load() {
   // formats, whose first use takes tens of milliseconds and which the
   // calculators' windows need (the main window shows no number); and, at
   // the next idle time, the calculators' computations, which the browser
-  // compiles at their first run (a first press would cost twice a later
-  // one).
+  // compiles at their first run: a millisecond of a user's first press
+  // otherwise.
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
