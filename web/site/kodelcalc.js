@@ -575,7 +575,9 @@ function roundedUp(pixels) {
 }
 
 // The same text as a text field shows, in its font, laid out on its own:
-// the field's text has no element to measure. Removed once measured.
+// the field's text has no element to measure. An empty field is measured
+// as high as its font's line, which it keeps for what is typed into it.
+// Removed once measured.
 function probe(record, text) {
   if (!record.probe) {
     record.probe = document.createElement('div');
@@ -584,7 +586,7 @@ function probe(record, text) {
     record.client.append(record.probe);
   }
   const line = document.createElement('span');
-  line.textContent = text;
+  line.textContent = text || '\u200b';
   record.probe.append(line);
   return line;
 }
