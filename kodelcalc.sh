@@ -55,7 +55,7 @@ readonly WINDOWS_TEST_PACKAGES=(
   wine wine64 fonts-wine xvfb xauth locales
   unzip icoutils python3
 )
-# The text fit tests of both toolkits: three Korean fonts of different
+# The text fit tests of every toolkit: three Korean fonts of different
 # metrics.
 readonly TEST_FONT_PACKAGES=(fonts-nanum fonts-noto-cjk fonts-unfonts-core)
 # The web version: Debian's clang for WebAssembly with its libc++ and

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/caption_wrap.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "web/page.h"
 
@@ -23,6 +24,38 @@ std::string CaptionLines(std::string_view caption, int width) {
     lines += line + "\n";
   }
   return lines;
+}
+
+// Where a control of `kind` shows its text in its text area, as the style
+// sheet lays it out.
+TextAlignment AlignmentOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button:
+      return TextAlignment::Centre;
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+    case ControlKind::OptionButton:
+      return TextAlignment::MiddleLeft;
+    case ControlKind::Label:
+    case ControlKind::LinkLabel:
+    case ControlKind::Frame:
+    case ControlKind::ListBox:
+    case ControlKind::Picture:
+      break;
+  }
+  return TextAlignment::TopLeft;
+}
+
+// Where `control` lies at its table's place, in pixels of the client area:
+// an option button's place is its frame's plus its own.
+PixelRect BoxInClientArea(const FormDescription& description, const Control& control) {
+  PixelRect box = ToPixels(control.twips);
+  if (const Control* frame = control.frame.empty() ? nullptr : FindControl(description, control.frame)) {
+    const PixelRect origin = ToPixels(frame->twips);
+    box.left += origin.left;
+    box.top += origin.top;
+  }
+  return box;
 }
 
 // The page's file of a picture: the PNG of the same name.
@@ -90,7 +123,56 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
   if (const std::vector<const Control*> order = TabOrder(description); !order.empty()) {
     firstFocus_ = IndexOf(order.front()->name);
   }
+  FitTexts();
   form.Attach(*this);
+}
+
+void WebFormWindow::FitTexts() {
+  const FormDescription& description = form_.Description();
+  const auto controls = description.controls;
+  const int count = static_cast<int>(controls.size());
+  // A label takes as many lines as its width needs, broken at blanks; the
+  // style sheet gives it no border or padding. Most take one: the page is
+  // laid out once for all their widths, and once more only where a label
+  // now shows other lines than its text.
+  for (int i = 0; i < count; ++i) {
+    const Control& control = controls[static_cast<std::size_t>(i)];
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::LinkLabel) continue;
+    const std::vector<std::string> lines =
+        WrapAtBlanks(control.text, ToPixels(control.twips).width,
+                     [this, i](std::string_view line) { return page::LineWidth(number_, i, line); });
+    // A line with the blanks at its ends is shown without them, as a line
+    // at a break is.
+    if (lines.size() == 1 && lines.front() == control.text) continue;
+    std::string shown;
+    for (const std::string& line : lines) shown += line + "\n";
+    page::ShowLines(number_, i, shown);
+  }
+
+  // Every control at its table's place, in pixels of the client area.
+  const std::vector<page::TextExtent> extents = page::MeasureTexts(number_, count);
+  std::vector<MeasuredControl> measured;
+  measured.reserve(controls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const page::TextExtent& extent = extents[i];
+    measured.push_back(MeasuredControl{BoxInClientArea(description, controls[i]), extent.insets,
+                                       extent.width, extent.height, extent.lines,
+                                       AlignmentOf(controls[i].kind)});
+  }
+
+  const int tableHeight = TwipsToPixels(description.client.height);
+  const FittedLayout fitted = kodelcalc::FitTexts(measured, tableHeight);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    PixelRect box = fitted.controls[i].box;
+    if (box == measured[i].box) continue;
+    // Back to its frame's pixels, where it has one.
+    const PixelRect table = ToPixels(controls[i].twips);
+    box.left += table.left - measured[i].box.left;
+    box.top += table.top - measured[i].box.top;
+    page::PlaceControl(number_, static_cast<int>(i), box);
+  }
+  clientHeight_ = fitted.clientHeight;
+  if (clientHeight_ != tableHeight) page::SetClientHeight(number_, clientHeight_);
 }
 
 int WebFormWindow::IndexOf(std::string_view control) const {

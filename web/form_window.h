@@ -12,7 +12,8 @@ namespace kodelcalc {
 
 // The page's window of one form, built from its description: an element of
 // role dialog named by its title, whose controls carry their form names,
-// sit at their twips places in CSS pixels (15 twips to a pixel), follow
+// sit at their twips places in CSS pixels (15 twips to a pixel), unless
+// their text needs more room there in the page's font (FitTexts), follow
 // each other in the tab order, and pass clicks, picks and Enter to the
 // form. It is the form's view; the page's script makes the elements.
 class WebFormWindow : public FormView {
@@ -27,6 +28,9 @@ class WebFormWindow : public FormView {
 
   // The control that takes the focus when the window opens.
   int FirstFocus() const { return firstFocus_; }
+  // The client area's height in CSS pixels: its table's, or more where
+  // texts needed more room.
+  int ClientHeight() const { return clientHeight_; }
 
   // The page's events on this window's controls, by their row in the table.
   void Clicked(int control);
@@ -54,6 +58,9 @@ class WebFormWindow : public FormView {
   void Close() override;
 
  private:
+  // Labels broken at blanks as wide as the browser draws them, every text
+  // measured, and the controls moved and sized as kodelcalc::FitTexts says.
+  void FitTexts();
   int IndexOf(std::string_view control) const;
   const Control* ControlAt(int index) const;
 
@@ -62,6 +69,7 @@ class WebFormWindow : public FormView {
   std::function<void(Form&)> closed_;
   std::function<void(const Message&)> message_;
   int firstFocus_ = -1;
+  int clientHeight_ = 0;
   bool closedOnce_ = false;
   // The lines of each result list, as the page shows them.
   std::map<int, std::vector<std::string>> lines_;

@@ -1,6 +1,7 @@
 #include "web/page.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace kodelcalc::page {
 namespace {
@@ -22,6 +23,12 @@ void control_create(int window, int index, int kind, Text name, Length nameLengt
                     Length textLength, int left, int top, int width, int height, int parent,
                     int names, Text address, Length addressLength, Text description,
                     Length descriptionLength, Text lines, Length linesLength);
+KODELCALC_IMPORT(line_width) int line_width(int window, int control, Text line, Length length);
+KODELCALC_IMPORT(lines_show) void lines_show(int window, int control, Text lines, Length length);
+KODELCALC_IMPORT(texts_measure) void texts_measure(int window, int controls, int* extents);
+KODELCALC_IMPORT(control_place)
+void control_place(int window, int control, int left, int top, int width, int height);
+KODELCALC_IMPORT(client_height_set) void client_height_set(int window, int height);
 KODELCALC_IMPORT(window_insets) void window_insets(int window, int* insets);
 KODELCALC_IMPORT(viewport_size) void viewport_size(int* size);
 KODELCALC_IMPORT(window_place) void window_place(int window, int left, int top, double scale);
@@ -82,6 +89,36 @@ void CreateControl(int window, const ControlElement& c) {
                  c.names, c.address.data(), c.address.size(), c.description.data(),
                  c.description.size(), c.lines.data(), c.lines.size());
 }
+
+int LineWidth(int window, int control, std::string_view line) {
+  return line_width(window, control, line.data(), line.size());
+}
+
+void ShowLines(int window, int control, std::string_view lines) {
+  lines_show(window, control, lines.data(), lines.size());
+}
+
+std::vector<TextExtent> MeasureTexts(int window, int controls) {
+  // Seven numbers for each: width, height, lines, and the insets left,
+  // top, right and bottom.
+  constexpr std::size_t kNumbers = 7;
+  std::vector<int> numbers(static_cast<std::size_t>(controls) * kNumbers);
+  texts_measure(window, controls, numbers.data());
+  std::vector<TextExtent> extents;
+  extents.reserve(static_cast<std::size_t>(controls));
+  for (std::size_t i = 0; i < numbers.size(); i += kNumbers) {
+    extents.push_back(TextExtent{numbers[i], numbers[i + 1], numbers[i + 2],
+                                 Insets{numbers[i + 3], numbers[i + 4], numbers[i + 5],
+                                        numbers[i + 6]}});
+  }
+  return extents;
+}
+
+void PlaceControl(int window, int control, const PixelRect& box) {
+  control_place(window, control, box.left, box.top, box.width, box.height);
+}
+
+void SetClientHeight(int window, int height) { client_height_set(window, height); }
 
 FrameInsets InsetsOf(int window) {
   int insets[4] = {};

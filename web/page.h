@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/form.h"
+#include "ui/text_fit.h"
 
 namespace kodelcalc::page {
 
@@ -55,6 +57,35 @@ void CreateWindow(int window, std::string_view name, std::string_view title, int
                   int height);
 // A control of a window, after the controls it follows in the tab order.
 void CreateControl(int window, const ControlElement& control);
+
+// The width in CSS pixels, rounded up, of `line`, a run of the text of the
+// label `control`, as the browser draws it in that label, on one line.
+// The first call lays the page out; the next ones, with nothing changed
+// in between, measure that same layout.
+int LineWidth(int window, int control, std::string_view line);
+// Shows the label `control` as `lines`, each ended by "\n" (as a button's
+// caption lines); its text stays the label's text.
+void ShowLines(int window, int control, std::string_view lines);
+
+// A control's text as the browser draws it where the control is now, in
+// CSS pixels: the extent of its lines (rounded up), how many there are,
+// and the room between the control's box and where it shows text
+// (borders, padding, the circle of an option button, the place of a
+// frame's title). Lists and pictures, and empty texts, have none.
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+  int lines = 0;
+  Insets insets;
+};
+// Each of the first `controls` controls of the window, by their row in the
+// table, measured after one layout of the page.
+std::vector<TextExtent> MeasureTexts(int window, int controls);
+
+// Moves a control to `box`, in CSS pixels of its client area (or frame).
+void PlaceControl(int window, int control, const PixelRect& box);
+// Makes the client area `height` CSS pixels high.
+void SetClientHeight(int window, int height);
 
 // The frame's parts around the client area, in CSS pixels: title bar and
 // borders.

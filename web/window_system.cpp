@@ -51,7 +51,7 @@ void WebWindowSystem::ShowNew(Form& form) {
     const page::Viewport viewport = page::ViewportSize();
     shown.frame = ScreenRect{
         0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
-        TwipsToPixels(description.client.height) + insets.top + insets.bottom};
+        shown.window->ClientHeight() + insets.top + insets.bottom};
     // Where it goes as it is drawn, at the scale the page allows.
     const double scale = ScaleOf(shown.frame, viewport);
     const int width = static_cast<int>(std::floor(shown.frame.width * scale));

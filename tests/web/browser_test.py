@@ -52,6 +52,25 @@ document.addEventListener('securitypolicyviolation',
 })();
 """
 
+# The font the tests run with unless they name another: the one that
+# fonts-nanum installs.
+TEST_FONT = "NanumGothic"
+
+
+def font_script(family):
+    """A script that makes `family` the page's font, over its style sheet's
+    list of fonts, from the document's start (a sheet made by script, which
+    the page's security policy allows, as it allows the page's own)."""
+    rule = f":root {{ font-family: {json.dumps(family)} !important; }}"
+    return f"""
+(() => {{
+  const sheet = new CSSStyleSheet();
+  sheet.replaceSync({json.dumps(rule)});
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+}})();
+"""
+
+
 # Each control's place in its client area (or frame), its size, its text
 # and names, read from the page.
 CONTROL_FACTS = """
@@ -133,6 +152,14 @@ class Browser:
         self.cdp("Page.addScriptToEvaluateOnNewDocument", source=FIXED_CLOCK)
         self.cdp("Browser.setDownloadBehavior", behavior="allow",
                  downloadPath=str(self.downloads))
+        self.font = None
+
+    def use_font(self, family):
+        """Pages loaded from now on show their texts in `family`."""
+        if self.font:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=self.font)
+        self.font = self.cdp("Page.addScriptToEvaluateOnNewDocument",
+                             source=font_script(family))["identifier"]
 
     def desktop_screen(self):
         """A page of 1280 x 800 CSS pixels, whatever the browser's frame takes."""
@@ -152,12 +179,14 @@ class PageTest(unittest.TestCase):
     """A fresh program in the page for each test."""
 
     language = "ko-KR"
+    font = TEST_FONT
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(SITE)
         cls.browser = Browser(cls.language)
         cls.driver = cls.browser.driver
+        cls.browser.use_font(cls.font)
         origin = cls.server.address.rstrip("/")
         cls.browser.cdp("Browser.grantPermissions", origin=origin,
                         permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
@@ -296,9 +325,17 @@ class LayoutTest(PageTest):
             with self.subTest(window=expected["name"], control=control["name"]):
                 element = self.control(expected["name"], control["name"])
                 facts = self.driver.execute_script(CONTROL_FACTS, element)
-                self.assertEqual(
-                    (facts["left"], facts["top"], facts["width"], facts["height"]),
-                    (control["left"], control["top"], control["width"], control["height"]))
+                box = (facts["left"], facts["top"], facts["width"], facts["height"])
+                table = (control["left"], control["top"], control["width"], control["height"])
+                # A box too low for its text in this font has grown round
+                # its place (TextFitTest checks by how much); any other is
+                # the table's.
+                if facts["height"] > control["height"]:
+                    self.assertEqual((box[0], box[2]), (table[0], table[2]))
+                    self.assertLessEqual(box[1], table[1])
+                    self.assertGreaterEqual(box[1] + box[3], table[1] + table[3])
+                else:
+                    self.assertEqual(box, table)
                 if control["text"] is not None:
                     self.assertEqual(facts["text"], control["text"])
                 named = element.find_element(By.CSS_SELECTOR, "input") \
@@ -353,6 +390,224 @@ class LayoutTest(PageTest):
         self.assertEqual(frame.accessible_name, "환산 구분")
         radios = frame.find_elements(By.CSS_SELECTOR, "input[type='radio']")
         self.assertEqual([r.accessible_name for r in radios], ["캐시→코돈", "코돈→캐시"])
+
+
+# Each control of a window that shows a text: where its text lies as the
+# browser draws it (the union of its text's boxes), where the control shows
+# text (a label's box, a button's or a text field's inside its border and
+# padding, an option button's beside its circle, a frame's box), its box,
+# and a label's or button's lines; in CSS pixels of the page. A text
+# field's own text is not in the page's document: `field` names the input
+# whose text the test finds through the DevTools protocol.
+SHOWN_TEXTS = """
+const window = arguments[0];
+const rectOf = (r) => ({ left: r.left, top: r.top, right: r.right, bottom: r.bottom });
+const textOf = (element) => {
+  const range = document.createRange();
+  const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+  let union = null;
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    range.selectNodeContents(node);
+    for (const r of range.getClientRects()) {
+      union = union ? {
+        left: Math.min(union.left, r.left), top: Math.min(union.top, r.top),
+        right: Math.max(union.right, r.right), bottom: Math.max(union.bottom, r.bottom),
+      } : rectOf(r);
+    }
+  }
+  return union;
+};
+const inside = (element) => {
+  const r = element.getBoundingClientRect();
+  const style = getComputedStyle(element);
+  const side = (name) => parseFloat(style[`border${name}Width`]) + parseFloat(style[`padding${name}`]);
+  return { left: r.left + side('Left'), top: r.top + side('Top'),
+           right: r.right - side('Right'), bottom: r.bottom - side('Bottom') };
+};
+const controls = [];
+for (const element of window.querySelectorAll('.client [data-name]')) {
+  const box = rectOf(element.getBoundingClientRect());
+  const lines = [...element.querySelectorAll(':scope > .line')].map((line) => line.textContent);
+  const control = { name: element.dataset.name, box, text: null, shown: null, field: null,
+                    lines, whole: element.textContent };
+  if (element.matches('.label')) {
+    Object.assign(control, { text: textOf(element), shown: box });
+  } else if (element.matches('button')) {
+    Object.assign(control, { text: textOf(element), shown: inside(element) });
+  } else if (element.matches('input')) {
+    Object.assign(control, { field: element.id, shown: inside(element) });
+  } else if (element.matches('.combo-box')) {
+    const input = element.querySelector('input');
+    Object.assign(control, { field: input.id, shown: inside(input) });
+  } else if (element.matches('.option-button')) {
+    const caption = element.querySelector('span');
+    Object.assign(control, { text: textOf(caption),
+                             shown: { ...box, left: caption.getBoundingClientRect().left } });
+  } else if (element.matches('fieldset')) {
+    Object.assign(control, { text: textOf(element.querySelector('legend')), shown: box });
+  } else {
+    continue;  // a list or the picture: no text of its own
+  }
+  controls.push(control);
+}
+return { client: rectOf(window.querySelector('.client').getBoundingClientRect()), controls };
+"""
+
+# Layout works in 64ths of a pixel.
+LAYOUT_UNIT = 1 / 64
+
+
+def rect_text(rect):
+    return "{%.2f, %.2f, %.2f, %.2f}" % (rect["left"], rect["top"], rect["right"] - rect["left"],
+                                         rect["bottom"] - rect["top"])
+
+
+def inside(rect, area):
+    return (rect["left"] >= area["left"] - LAYOUT_UNIT and rect["top"] >= area["top"] - LAYOUT_UNIT
+            and rect["right"] <= area["right"] + LAYOUT_UNIT
+            and rect["bottom"] <= area["bottom"] + LAYOUT_UNIT)
+
+
+def overlap(a, b):
+    return (min(a["right"], b["right"]) - max(a["left"], b["left"]) > LAYOUT_UNIT
+            and min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > LAYOUT_UNIT)
+
+
+def broken_at_blanks_only(text, lines):
+    """Whether `lines` are runs of `text`'s words, in order, with only
+    blanks between them."""
+    at = 0
+    for line in lines:
+        while at < len(text) and text[at] == " ":
+            at += 1
+        end = at + len(line)
+        if not line or text[at:end] != line or (end < len(text) and text[end] != " "):
+            return False
+        at = end
+    return text[at:].strip(" ") == ""
+
+
+class TextFitTest(PageTest):
+    """Every text whole, with three Korean fonts of different metrics, on
+    a desktop page at two device scale factors and on a phone's, where the
+    windows are drawn smaller: for every control of every window, its text
+    as the browser draws it, broken into lines as the control breaks it,
+    lies inside what the control shows it in; no two texts overlap; and a
+    box that is taller than its table says is no taller than its text
+    needs."""
+
+    FONTS = ("NanumGothic", "Noto Sans CJK KR", "UnDotum")
+    # Width and height in CSS pixels, device pixels to a CSS pixel, mobile.
+    SCREENS = ((1280, 800, 1, False), (1280, 800, 1.25, False), (360, 640, 2, True))
+
+    def setUp(self):
+        pass  # each font and screen loads the page anew
+
+    def test_every_text_lies_whole_in_what_its_control_shows_and_overlaps_no_other(self):
+        try:
+            for family in self.FONTS:
+                self.browser.use_font(family)
+                for width, height, scale, mobile in self.SCREENS:
+                    self.browser.cdp("Emulation.setDeviceMetricsOverride", width=width,
+                                     height=height, deviceScaleFactor=scale, mobile=mobile)
+                    self.load()
+                    # Every window open at once, each over the ones before.
+                    for expected in EXPECTED["windows"]:
+                        if expected["openedBy"]:
+                            self.driver.execute_script(
+                                "arguments[0].click()", self.control("Kocalc", expected["openedBy"]))
+                            self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                    screen = f"{width}x{height}@{scale}"
+                    with self.subTest(font=family, screen=screen):
+                        self.assertEqual(self.fonts_shown(), [family], "the font is not installed "
+                                         "(fonts-nanum, fonts-noto-cjk, fonts-unfonts-core)")
+                    fields = self.field_texts()
+                    for expected in EXPECTED["windows"]:
+                        with self.subTest(font=family, screen=screen, window=expected["name"]):
+                            self.assertEqual(self.check_texts(expected, fields), [])
+        finally:
+            self.browser.use_font(self.font)
+            self.browser.desktop_screen()
+
+    def check_texts(self, expected, fields):
+        """What is wrong with the texts of the window `expected` describes,
+        given where the page's text fields draw their texts."""
+        shown = self.driver.execute_script(SHOWN_TEXTS, self.window(expected["name"]))
+        tables = {control["name"]: control for control in expected["controls"]}
+        problems = []
+        # How much smaller than its CSS pixels the page draws the window.
+        client = shown["client"]
+        drawn = (client["right"] - client["left"]) / expected["width"]
+        self.assertGreaterEqual((client["bottom"] - client["top"]) / drawn + LAYOUT_UNIT,
+                                expected["height"])
+        texts = []
+        for control in shown["controls"]:
+            name = control["name"]
+            text = fields.get(control["field"]) if control["field"] else control["text"]
+            if text is None:
+                problems.append(f"{name} shows no text")
+                continue
+            area = control["shown"]
+            if not inside(control["box"], shown["client"]):
+                problems.append(f"{name} {rect_text(control['box'])} is not inside the client area")
+            if not inside(text, area):
+                problems.append(f"{name}'s text {rect_text(text)} is not inside {rect_text(area)}")
+            # Grown for its text, by no more than it needs.
+            grown = (control["box"]["bottom"] - control["box"]["top"]) / drawn \
+                > tables[name]["height"] + LAYOUT_UNIT
+            if grown and not name.startswith("Frame") and (
+                    area["bottom"] - area["top"]) - (text["bottom"] - text["top"]) >= drawn:
+                problems.append(f"{name} has grown to {rect_text(control['box'])} for its text "
+                                f"{rect_text(text)}")
+            if control["lines"] and not broken_at_blanks_only(control["whole"], control["lines"]):
+                problems.append(f"{name} breaks {control['whole']!r} as {control['lines']}")
+            texts.append((name, text))
+        for i, (name, text) in enumerate(texts):
+            for other, other_text in texts[i + 1:]:
+                if overlap(text, other_text):
+                    problems.append(f"{name}'s text {rect_text(text)} overlaps {other}'s "
+                                    f"{rect_text(other_text)}")
+        return problems
+
+    def field_texts(self):
+        """Where each text field of the page draws its text, by the input's
+        id: its inner text as the DevTools protocol finds it."""
+        document = self.browser.cdp("DOM.getDocument", depth=-1, pierce=True)["root"]
+        found = {}
+
+        def walk(node, field):
+            if node.get("localName") == "input":
+                attributes = node.get("attributes", [])
+                field = dict(zip(attributes[::2], attributes[1::2])).get("id")
+            if node.get("nodeType") == 3 and field and node.get("nodeValue"):
+                for quad in self.browser.cdp("DOM.getContentQuads", nodeId=node["nodeId"])["quads"]:
+                    xs, ys = quad[0::2], quad[1::2]
+                    rect = {"left": min(xs), "top": min(ys), "right": max(xs), "bottom": max(ys)}
+                    old = found.get(field, rect)
+                    found[field] = {"left": min(old["left"], rect["left"]),
+                                    "top": min(old["top"], rect["top"]),
+                                    "right": max(old["right"], rect["right"]),
+                                    "bottom": max(old["bottom"], rect["bottom"])}
+            for child in node.get("children", []) + node.get("shadowRoots", []):
+                walk(child, field)
+
+        walk(document, None)
+        return found
+
+    def fonts_shown(self):
+        """The fonts that draw most of the text of the windows' labels,
+        buttons and frame titles, by family."""
+        self.browser.cdp("DOM.enable")
+        self.browser.cdp("CSS.enable")
+        document = self.browser.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
+        families = set()
+        for selector in (".label", "button.button", "legend"):
+            node = self.browser.cdp("DOM.querySelector", nodeId=document,
+                                    selector=f"#desktop {selector}")
+            if node["nodeId"]:
+                fonts = self.browser.cdp("CSS.getPlatformFontsForNode", nodeId=node["nodeId"])["fonts"]
+                families.add(max(fonts, key=lambda font: font["glyphCount"])["familyName"])
+        return sorted(families)
 
 
 class BehaviourTest(PageTest):

@@ -456,6 +456,7 @@ function createControl(number, index, kind, name, text, left, top, width, height
     }
     case KIND.TEXT_BOX: {
       const input = singleLineInput('text-box', text);
+      control.probe = probe(record, text);
       input.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
           event.preventDefault();
@@ -471,7 +472,7 @@ function createControl(number, index, kind, name, text, left, top, width, height
       button.type = 'button';
       button.className = 'button';
       button.setAttribute('aria-label', text);
-      showCaptionLines(button, text, lines);
+      showLines(button, text, lines);
       button.addEventListener('click', click);
       control.element = button;
       break;
@@ -481,6 +482,7 @@ function createControl(number, index, kind, name, text, left, top, width, height
       break;
     case KIND.COMBO_BOX:
       comboBox(record, control, text, click);
+      control.probe = probe(record, text);
       break;
     case KIND.FRAME: {
       const frame = document.createElement('fieldset');
@@ -528,44 +530,173 @@ function createControl(number, index, kind, name, text, left, top, width, height
     label.htmlFor = id;
     control.element.querySelector('[role="listbox"]')?.setAttribute('aria-labelledby', label.id);
   }
-  if (kind === KIND.LABEL || kind === KIND.LINK_LABEL) fitLabel(control.element);
 }
 
-// A label whose box is lower than its line shows the line's middle, so
-// that the box cuts the blank space above and below the letters.
-function fitLabel(label) {
-  requestAnimationFrame(() => {
-    if (label.scrollHeight > label.clientHeight + 1) label.classList.add('centred');
-  });
-}
-
-// The caption stays the button's text, as it is; its lines are shown one
+// The text stays the element's text, as it is; its lines are shown one
 // below the other, and the blanks at a break are kept but not shown.
-function showCaptionLines(button, caption, lines) {
+function showLines(element, text, lines) {
   const parts = lines.split('\n').filter((line) => line !== '');
+  element.replaceChildren();
   let at = 0;
   parts.forEach((line, i) => {
-    const start = caption.indexOf(line, at);
+    const start = text.indexOf(line, at);
     if (start < 0) return;
     if (start > at) {
       const gap = document.createElement('span');
       gap.className = 'gap';
-      gap.textContent = caption.slice(at, start);
-      button.append(gap);
+      gap.textContent = text.slice(at, start);
+      element.append(gap);
     }
     const span = document.createElement('span');
     span.className = 'line';
     span.textContent = line;
-    button.append(span);
+    element.append(span);
     at = start + line.length;
-    if (i === parts.length - 1 && at < caption.length) {
+    if (i === parts.length - 1 && at < text.length) {
       const rest = document.createElement('span');
       rest.className = 'gap';
-      rest.textContent = caption.slice(at);
-      button.append(rest);
+      rest.textContent = text.slice(at);
+      element.append(rest);
     }
   });
-  if (parts.length === 0) button.textContent = caption;
+  if (parts.length === 0) element.textContent = text;
+}
+
+// --- measuring texts ------------------------------------------------------
+//
+// The module fits each window's controls to their texts as the browser
+// draws them: it asks how wide runs of a label's text are, breaks the
+// label's lines at blanks, and has every text measured after creating the
+// controls, in one layout of the page; then it moves and sizes those that
+// need more room. Sizes are CSS pixels of the window, rounded up.
+
+function roundedUp(pixels) {
+  return Math.ceil(pixels - 1 / 64);
+}
+
+// The same text as a text field shows, in its font, laid out on its own:
+// the field's text has no element to measure. An empty field is measured
+// as high as its font's line, which it keeps for what is typed into it.
+// Removed once measured.
+function probe(record, text) {
+  if (!record.probe) {
+    record.probe = document.createElement('div');
+    record.probe.className = 'probe';
+    record.probe.setAttribute('aria-hidden', 'true');
+    record.client.append(record.probe);
+  }
+  const line = document.createElement('span');
+  line.textContent = text || '\u200b';
+  record.probe.append(line);
+  return line;
+}
+
+// The extent of `element`'s text as drawn, in CSS pixels of the window
+// drawn at `scale`; null without text. The boxes of its text and of the
+// lines that hold it (which the style sheet makes as wide as their text),
+// from one range.
+function textBounds(element, scale) {
+  const range = document.createRange();
+  range.selectNodeContents(element);
+  let left = Infinity;
+  let top = Infinity;
+  let right = -Infinity;
+  let bottom = -Infinity;
+  for (const rect of range.getClientRects()) {
+    left = Math.min(left, rect.left);
+    top = Math.min(top, rect.top);
+    right = Math.max(right, rect.right);
+    bottom = Math.max(bottom, rect.bottom);
+  }
+  if (left === Infinity) return null;
+  return { width: (right - left) / scale, height: (bottom - top) / scale };
+}
+
+// The room that `element`'s borders and padding take on each side: the
+// same for every element of its kind and class, which `known` keeps.
+function contentInsets(element, known) {
+  const key = `${element.tagName}.${element.className}`;
+  let insets = known.get(key);
+  if (!insets) {
+    const style = getComputedStyle(element);
+    const side = (name) => parseFloat(style[`border${name}Width`]) + parseFloat(style[`padding${name}`]);
+    insets = [side('Left'), side('Top'), side('Right'), side('Bottom')];
+    known.set(key, insets);
+  }
+  return insets;
+}
+
+// Where a control shows its text, as room between its box's edges and that
+// area, and the element that holds its text as drawn.
+function textArea(control, known) {
+  const { element } = control;
+  switch (control.kind) {
+    case KIND.LABEL:
+    case KIND.LINK_LABEL:
+    case KIND.BUTTON:
+      return { insets: contentInsets(element, known), text: element };
+    case KIND.TEXT_BOX:
+      return { insets: contentInsets(element, known), text: control.probe };
+    case KIND.COMBO_BOX: {
+      // Its text field, beside the arrow button.
+      const { input } = control;
+      const [left, top, right, bottom] = contentInsets(input, known);
+      return {
+        insets: [input.offsetLeft + left, input.offsetTop + top,
+          element.offsetWidth - input.offsetLeft - input.offsetWidth + right,
+          element.offsetHeight - input.offsetTop - input.offsetHeight + bottom],
+        text: control.probe,
+      };
+    }
+    case KIND.OPTION_BUTTON: {
+      // Its caption, after the circle.
+      const caption = element.querySelector('span');
+      return { insets: [caption.offsetLeft, 0, 0, 0], text: caption };
+    }
+    case KIND.FRAME: {
+      // Its title, on its top edge; the rest of the frame is its options'.
+      const legend = element.querySelector('legend');
+      const [left, top, right] = contentInsets(legend, known);
+      return {
+        insets: [legend.offsetLeft + left, legend.offsetTop + top,
+          element.offsetWidth - legend.offsetLeft - legend.offsetWidth + right, 0],
+        text: legend,
+      };
+    }
+    default:
+      return null;
+  }
+}
+
+// Of each of the first `count` controls of `record`, by row: the width and
+// height of its text, its number of lines and the insets of its text area.
+function measureTexts(record, count) {
+  const numbers = new Int32Array(7 * count);
+  const known = new Map();
+  for (let i = 0; i < count; i += 1) {
+    const control = record.controls.get(i);
+    const area = control && textArea(control, known);
+    const bounds = area && textBounds(area.text, record.scale);
+    if (!bounds) continue;
+    const lines = Math.max(1, area.text.querySelectorAll(':scope > .line').length);
+    numbers.set([roundedUp(bounds.width), roundedUp(bounds.height), lines,
+      ...area.insets.map(Math.round)], 7 * i);
+  }
+  record.probe?.remove();
+  record.probe = null;
+  return numbers;
+}
+
+// The width of `line`, a run of the text of the label `control`, as the
+// label draws it on one line: where it lies in the label's text.
+function lineWidth(record, control, line) {
+  const text = control.element.firstChild;
+  const at = control.element.textContent.indexOf(line);
+  if (!(text instanceof Text) || at < 0 || line === '') return 0;
+  const range = document.createRange();
+  range.setStart(text, at);
+  range.setEnd(text, at + line.length);
+  return roundedUp(range.getBoundingClientRect().width / record.scale);
 }
 
 // A text field that shows `text`: typed, pasted and dropped text keeps to
@@ -1008,6 +1139,24 @@ const pageImports = {
       top, width, height, parent, names, textAt(address, addressLength),
       textAt(description, descriptionLength), textAt(lines, linesLength));
   },
+  line_width: (number, index, line, length) => {
+    const record = windows.get(number);
+    return lineWidth(record, record.controls.get(index), textAt(line, length));
+  },
+  lines_show: (number, index, lines, length) => {
+    const { element } = windows.get(number).controls.get(index);
+    showLines(element, element.textContent, textAt(lines, length));
+  },
+  texts_measure: (number, count, pointer) => {
+    const numbers = measureTexts(windows.get(number), count);
+    new Int32Array(program.memory.buffer, pointer, numbers.length).set(numbers);
+  },
+  control_place: (number, index, left, top, width, height) => {
+    place(windows.get(number).controls.get(index).element, left, top, width, height);
+  },
+  client_height_set: (number, height) => {
+    windows.get(number).client.style.height = `${height}px`;
+  },
   window_insets: (number, pointer) => {
     new Int32Array(program.memory.buffer, pointer, 4).set(FRAME);
   },
@@ -1122,6 +1271,14 @@ async function load() {
     });
   });
   document.documentElement.dataset.ready = 'true';
+  // The windows' texts are measured as they are made: with the style sheet.
+  const style = document.querySelector('link[rel="stylesheet"]');
+  if (style && !style.sheet) {
+    await new Promise((loaded) => {
+      style.addEventListener('load', loaded, { once: true });
+      style.addEventListener('error', loaded, { once: true });
+    });
+  }
   start();
   // Once the main window is up: the service worker, whose first install
   // fetches every file of the page once more, and the browser's number
