@@ -17,7 +17,7 @@
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
 #include "qt/form_window.h"
-#include "qt/window_frame.h"
+#include "qt/ui_font.h"
 #include "qt/window_system.h"
 #include "ui/koac.h"
 

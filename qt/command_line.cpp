@@ -4,11 +4,18 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 namespace kodelcalc {
 
 std::optional<QString> AnswerCommandLine(int& argc, char** argv, const QString& version) {
+  // Without an option there is nothing to answer, and the parser's code,
+  // which nothing else runs, stays out of memory.
+  if (std::none_of(argv + std::min(argc, 1), argv + argc,
+                   [](const char* argument) { return argument[0] == '-'; })) {
+    return std::nullopt;
+  }
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

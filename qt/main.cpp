@@ -9,7 +9,7 @@
 #include "qt/application_identity.h"
 #include "qt/command_line.h"
 #include "qt/system_services.h"
-#include "qt/window_frame.h"
+#include "qt/ui_font.h"
 #include "qt/window_system.h"
 
 namespace {

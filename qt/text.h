@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,8 +15,13 @@
 namespace kodelcalc {
 
 // The windows' descriptions and behaviour work on UTF-8 std::string; Qt on
-// QString.
-inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+// QString. The string is made here rather than by QByteArray::toStdString,
+// whose copy in Qt's library calls the standard library's own string code,
+// which nothing else runs at start, and so brings it into memory.
+inline std::string ToUtf8(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
 inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

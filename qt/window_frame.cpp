@@ -1,7 +1,5 @@
 #include "qt/window_frame.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QWidget>
 
 namespace kodelcalc {
@@ -14,12 +12,6 @@ void SetFixedWindowFrame(QWidget& window, const QString& className,
                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   window.setFixedSize(clientSize);
-}
-
-void ApplyUiFont(QApplication& application) {
-  QFont font = QApplication::font();
-  font.setPointSize(9);
-  application.setFont(font);
 }
 
 }  // namespace kodelcalc

@@ -3,7 +3,6 @@
 #include <QSize>
 #include <QString>
 
-class QApplication;
 class QWidget;
 
 namespace kodelcalc {
@@ -14,9 +13,5 @@ namespace kodelcalc {
 // objectName.
 void SetFixedWindowFrame(QWidget& window, const QString& className,
                          const QString& title, QSize clientSize);
-
-// The user-interface font of the program: the system's own family at 9
-// points, the size the layouts were drawn for.
-void ApplyUiFont(QApplication& application);
 
 }  // namespace kodelcalc

@@ -56,6 +56,7 @@ TEST(AnswerCommandLine, HelpNamesTheOptionsAndQtsOwn) {
 TEST(AnswerCommandLine, LeavesQtsOptionsAndAnyOtherToTheProgram) {
   const std::vector<std::vector<std::string>> starts = {
       {},
+      {"offscreen"},  // a word, no option
       {"-platform", "offscreen"},
       {"--platform", "offscreen"},
       {"-reverse"},  // a word, not -r -e -v -e ...

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "qt/window_frame.h"
+#include "qt/ui_font.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

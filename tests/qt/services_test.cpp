@@ -33,5 +33,20 @@ TEST(QtSystemServices, ResultFolderIsTheWorkingFolderAtStart) {
   EXPECT_EQ(message, expected::NotSavedIn(expected::kFolderMissing, started));
 }
 
+// A working folder whose name is longer than a first guess of its length.
+TEST(QtSystemServices, ResultFolderIsALongWorkingFolderWhole) {
+  const std::filesystem::path working = std::filesystem::current_path();
+  const std::filesystem::path top = std::filesystem::canonical(
+      std::filesystem::temp_directory_path()) / ("kodelcalc-long-" + std::to_string(getpid()));
+  const std::filesystem::path started =
+      top / std::string(120, 'a') / std::string(120, 'b') / std::string(120, 'c');
+  ASSERT_TRUE(std::filesystem::create_directories(started));
+  std::filesystem::current_path(started);
+  const SystemServices services = QtSystemServices();
+  std::filesystem::current_path(working);
+  std::filesystem::remove_all(top);
+  EXPECT_EQ(services.resultFolder, started);
+}
+
 }  // namespace
 }  // namespace kodelcalc

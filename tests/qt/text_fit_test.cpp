@@ -1,10 +1,10 @@
-// Every text of the Qt program whole, with three Korean fonts of different
-// metrics, at the scale factor the run was set up with (QT_SCALE_FACTOR;
-// the runs cover 1, 1.25, 1.5 and 2): for every control of every window,
-// its text, broken into lines as the control breaks it and measured with
-// QFontMetrics in the control's font, lies inside what the control shows it
-// in; no two texts overlap; and a box that is taller than its table says is
-// no taller than its text needs.
+// Every text of the Qt program whole, in its own user-interface font and in
+// three Korean fonts of different metrics, at the scale factor the run was
+// set up with (QT_SCALE_FACTOR; the runs cover 1, 1.25, 1.5 and 2): for
+// every control of every window, its text, broken into lines as the control
+// breaks it and measured with QFontMetrics in the control's font, lies
+// inside what the control shows it in; no two texts overlap; and a box that
+// is taller than its table says is no taller than its text needs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include "expected_layouts.h"
 #include "qt/form_window.h"
 #include "qt/text_layout.h"
+#include "qt/ui_font.h"
 #include "qt/wrapping_button.h"
 #include "qt/wrapping_label.h"
 #include "ui/twips.h"
@@ -185,6 +186,11 @@ void CheckEveryWindow(const QString& family) {
 
 TEST(TextFitTest, EveryTextLiesWholeInWhatItsControlShowsAndOverlapsNoOther) {
   const QFont before = QApplication::font();
+  {
+    // The program's own: taken as its first window is exposed.
+    SCOPED_TRACE("the user-interface font");
+    CheckEveryWindow(KoreanFamilyFor(before.family()));
+  }
   for (const char* family : {"NanumGothic", "Noto Sans CJK KR", "UnDotum"}) {
     SCOPED_TRACE(family);
     QFont font(QString::fromUtf8(family));
