@@ -181,15 +181,18 @@ def main():
                 times[name].append(first_visit(address))
 
         # A player's first press comes after the main window has shown and
-        # the page has done its idle work (marked on the page), and after
-        # the calculator's window has shown: one in each of FIRST_PRESSES
-        # new tabs; the presses that follow in the last of them.
+        # the page has done the work it leaves for its idle time (a second
+        # idle period comes after it), and after the calculator's window has
+        # shown: one in each of FIRST_PRESSES new tabs; the presses that
+        # follow in the last of them.
         firsts = []
         for _ in range(FIRST_PRESSES):
             new_tab()
             driver.get(site.address)
             browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-                "return document.documentElement.dataset.warm"))
+                "return document.querySelector('[data-name=kocalcmi]')"))
+            driver.execute_async_script(
+                "requestIdleCallback(() => requestIdleCallback(arguments[0]))")
             driver.execute_script("document.querySelector('[data-name=kocalcmi]').click()")
             driver.execute_async_script(
                 "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")

@@ -14,7 +14,6 @@
 #include "ui/single_line.h"
 #include "web/page.h"
 #include "web/system_services.h"
-#include "web/warm_up.h"
 #include "web/window_system.h"
 
 namespace kodelcalc {
@@ -82,13 +81,6 @@ KODELCALC_EXPORT(kodelcalc_start) void kodelcalc_start() {
   kodelcalc::Program& program = *Running();
   program.windows.Open(std::make_unique<kodelcalc::Kocalc>(program.windows));
   program.system.Settle();
-}
-
-// Once the main window is up and the page idle: each calculator's
-// computation runs once unseen, so that a user's first press does not wait
-// for the browser to compile it.
-KODELCALC_EXPORT(kodelcalc_warm_up) void kodelcalc_warm_up() {
-  if (Running()) kodelcalc::WarmUpCalculators(Running()->services);
 }
 
 // A click on a button, a link label or an option button, or a pick from a

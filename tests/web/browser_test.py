@@ -831,20 +831,6 @@ class LifecycleTest(PageTest):
         self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "-95")
         self.assertEqual(self.list_lines("koac"), [])
 
-    def test_the_idle_warm_up_leaves_no_trace(self):
-        # Once the page is idle it runs each calculator's computation
-        # unseen: no window, message, list line or download comes of it.
-        self.wait_for(lambda: self.driver.execute_script(
-            "return document.documentElement.dataset.warm"), "the idle warm-up")
-        self.assertEqual([w.get_attribute("data-form") for w in self.windows()], ["Kocalc"])
-        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#desktop > section")), 1)
-        self.assertIsNone(self.message_box())
-        self.assertEqual(list(self.browser.downloads.iterdir()), [])
-        self.open("komi")
-        self.assertEqual(self.list_lines("komi"), [])
-        self.control("komi", "Command1").click()
-        self.assertTrue(self.list_lines("komi"))
-
     def test_reopened_lists_hold_their_entries_once(self):
         self.open("kora")
         count = len(self.control("kora", "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']"))

@@ -1281,21 +1281,14 @@ async function load() {
   }
   start();
   // Once the main window is up: the service worker, whose first install
-  // fetches every file of the page once more; the browser's number
+  // fetches every file of the page once more, and the browser's number
   // formats, whose first use takes tens of milliseconds and which the
-  // calculators' windows need (the main window shows no number); and, at
-  // the next idle time, the calculators' computations, which the browser
-  // compiles at their first run: a millisecond of a user's first press
-  // otherwise.
+  // calculators' windows need (the main window shows no number).
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
     localeSeparators();
-    whenIdle(() => {
-      send('kodelcalc_warm_up');
-      document.documentElement.dataset.warm = 'true';
-    });
   });
 }
 
