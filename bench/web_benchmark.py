@@ -8,13 +8,16 @@
    with the same 13 buttons: the page itself made static (its head, style
    sheet and font, and the main window's elements as the program made
    them, taken from the running page) and a bare page of 13 plain buttons
-   (bench/web_bare). Alternated first visits: each in a new tab, and so a
-   new page process, with the caches and the service worker bypassed, so
-   that every file comes from the server on 127.0.0.1 (web/serve.mjs). A
-   button is clicked once it shows: the page's style sheets are in and it
-   has its place, where a user's click would land.
+   (bench/web_bare), which the goal of 1.5 times is measured against.
+   Alternated first visits: each in a new tab, and so a new page process,
+   with the caches and the service worker bypassed, so that every file
+   comes from the server on 127.0.0.1 (web/serve.mjs). A button is clicked
+   once it shows: the page's style sheets are in and it has its place,
+   where a user's click would land.
 2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
-   it causes, with 0 and with 1,000 lines in the list.
+   it causes, with 0 and with 1,000 lines in the list; the first one, in
+   each of several new tabs, once the page has done its idle work and the
+   window has shown, as a player's first press comes.
 3. Everything the page loads, compressed with gzip -9.
 Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
 """
@@ -32,6 +35,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "
 import browser_test  # noqa: E402  (the tests' server and browser)
 
 BARE = pathlib.Path(__file__).resolve().parent / "web_bare"
+FIRST_PRESSES = 9  # first presses, each in a new tab
 
 # Clicks the placeholder button as soon as it shows, again at each change
 # of the page and every millisecond or so, until the click is answered;
@@ -40,8 +44,11 @@ PROBE = """
 (() => {
   const answered = () => document.querySelector('[role="alertdialog"]') ||
     (document.body && document.body.dataset.answered);
-  const shows = (button) => button.checkVisibility({ visibilityProperty: true }) &&
+  // The style sheets first: a layout forced before they are in would be
+  // one that no user's click causes.
+  const shows = (button) =>
     [...document.querySelectorAll('link[rel="stylesheet"]')].every((link) => link.sheet) &&
+    button.checkVisibility({ visibilityProperty: true }) &&
     button.getBoundingClientRect().width > 0;
   const tryClick = () => {
     if (window.__answeredAt !== undefined) return;
@@ -173,14 +180,25 @@ def main():
             for name, address in pages.items():
                 times[name].append(first_visit(address))
 
-        new_tab()
-        driver.get(site.address)
-        browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-            "return document.querySelector('[data-name=kocalcmi]')"))
-        driver.execute_script("document.querySelector('[data-name=kocalcmi]').click()")
-        button = driver.execute_script(
-            "return document.querySelector('[data-form=komi] [data-name=Command1]')")
-        first = driver.execute_script(PRESS, button, 1)
+        # A player's first press comes after the main window has shown and
+        # the page has done the work it leaves for its idle time (a second
+        # idle period comes after it), and after the calculator's window has
+        # shown: one in each of FIRST_PRESSES new tabs; the presses that
+        # follow in the last of them.
+        firsts = []
+        for _ in range(FIRST_PRESSES):
+            new_tab()
+            driver.get(site.address)
+            browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                "return document.querySelector('[data-name=kocalcmi]')"))
+            driver.execute_async_script(
+                "requestIdleCallback(() => requestIdleCallback(arguments[0]))")
+            driver.execute_script("document.querySelector('[data-name=kocalcmi]').click()")
+            driver.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+            button = driver.execute_script(
+                "return document.querySelector('[data-form=komi] [data-name=Command1]')")
+            firsts += driver.execute_script(PRESS, button, 1)
         short = driver.execute_script(PRESS, button, 100)
         driver.execute_script(PRESS, button, 100)  # 1,005 lines, with the first press
         long = driver.execute_script(PRESS, button, 100)
@@ -213,11 +231,12 @@ def main():
     print(f"  bare page of 13 buttons      {spread(times['bare'])}")
     print(f"  the page made static         {spread(times['static'])}")
     print(f"  the program                  {spread(times['program'])}")
-    print(f"  the program against the page made static  "
-          f"{program / statistics.median(times['static']):.2f} x (at most 1.5 x); "
-          f"against the bare page {program / statistics.median(times['bare']):.2f} x")
+    print(f"  the program against the bare page  "
+          f"{program / statistics.median(times['bare']):.2f} x (at most 1.5 x); "
+          f"against the page made static {program / statistics.median(times['static']):.2f} x")
     print("A press of 계산하기 on 천명 경험치 계산 (median / 95th percentile; at most 2 ms):")
-    print(f"  the first press            {first[0]:7.2f} ms")
+    print(f"  the first press            {statistics.median(firsts):7.2f} ms "
+          f"({min(firsts):.2f} to {max(firsts):.2f}, {len(firsts)} new tabs)")
     print(f"  list of 5 to 500 lines     {statistics.median(short):7.2f} / {quantile(short, 0.95):.2f} ms")
     print(f"  list of 1,005 to 1,500     {statistics.median(long):7.2f} / {quantile(long, 0.95):.2f} ms")
     total = sum(compressed.values())
