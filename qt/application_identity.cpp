@@ -4,8 +4,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QResource>
 #include <QString>
+
+#include "qt/window_icon_pixels.h"
 
 #ifndef KODELCALC_VERSION
 #error "KODELCALC_VERSION must be defined by the build (project() version)"
@@ -15,25 +16,18 @@ namespace kodelcalc {
 
 namespace {
 
-// The sizes of the window icon: those a desktop draws a window's own icon at
-// (title bars, task bars, window switchers, at single and double scale).
-// Larger views show the desktop entry's icon from the icon theme.
-constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
-
-// The installed PNGs' pixels, bundled as plain RGBA bytes
-// (packaging/make-icons.sh) and stored uncompressed: shown without a PNG
-// decoder, whose first use would load every image format plugin, and
-// without a search of the icon themes, which reads each theme's index.
+// The installed PNGs' pixels, compiled in as Qt's own pixel words: shown
+// without a PNG decoder, whose first use would load every image format
+// plugin, and without a search of the icon themes, which reads each theme's
+// index. The pixmaps share the words, and the window system takes them in
+// that form (_NET_WM_ICON on X11), so nothing is converted or copied before
+// the first window is shown but the one copy sent to the display.
 QIcon WindowIcon() {
   QIcon icon;
-  for (int size : kWindowIconSizes) {
-    const QResource pixels(QStringLiteral(":/kodelcalc/window-icon/%1.rgba").arg(size));
-    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
-        pixels.size() != qint64{size} * size * 4) {
-      continue;
-    }
-    const QImage image(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
-    icon.addPixmap(QPixmap::fromImage(image));
+  for (const WindowIconImage& image : kWindowIconImages) {
+    const QImage pixels(reinterpret_cast<const uchar*>(image.pixels.data()), image.size,
+                        image.size, image.size * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
   }
   return icon;
 }
