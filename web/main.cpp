@@ -74,9 +74,9 @@ KODELCALC_EXPORT(kodelcalc_buffer) char* kodelcalc_buffer(std::size_t size) {
 
 // Writes and reads back a number text in each of the calculators' forms,
 // with the locale's separators, and returns the texts' total length. The
-// page runs it once at its idle time: the browser compiles each function
-// at its first call, and so compiles the number text code, which every
-// calculator's press runs, then rather than in a first press.
+// page runs it once at its idle time, so that the browser compiles the
+// number text code, which it compiles at its first call, before a first
+// press rather than in it.
 KODELCALC_EXPORT(kodelcalc_warm_number_texts) std::size_t kodelcalc_warm_number_texts() {
   namespace k = kodelcalc;
   const k::NumberSeparators separators = k::WebSystemServices().separators();
