@@ -10,7 +10,6 @@
 
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
-#include "numeric/number_text.h"
 #include "ui/result_copy.h"
 #include "ui/single_line.h"
 #include "web/page.h"
@@ -70,27 +69,6 @@ namespace page = kodelcalc::page;
 KODELCALC_EXPORT(kodelcalc_buffer) char* kodelcalc_buffer(std::size_t size) {
   page::Buffer().resize(size);
   return page::Buffer().data();
-}
-
-// Writes and reads back a number text in each of the calculators' forms,
-// with the locale's separators, and returns the texts' total length. The
-// page runs it once at its idle time, so that the browser compiles the
-// number text code, which it compiles at its first call, before a first
-// press rather than in it.
-KODELCALC_EXPORT(kodelcalc_warm_number_texts) std::size_t kodelcalc_warm_number_texts() {
-  namespace k = kodelcalc;
-  const k::NumberSeparators separators = k::WebSystemServices().separators();
-  std::size_t length = 0;
-  for (const k::NumberPattern pattern :
-       {k::NumberPattern::Whole, k::NumberPattern::TwoDecimals, k::NumberPattern::ThreeDecimals}) {
-    const std::string text = k::FormatPattern(12345.678, pattern, separators);
-    length += text.size() + k::FormatPattern(text, pattern, separators).size();
-    if (k::IsNumericText(text, separators)) {
-      length += k::NumberToText(k::TextToNumber(text, separators) / 7, separators).size();
-      length += static_cast<std::size_t>(k::TextToLong(text, separators) > 0);
-    }
-  }
-  return length;
 }
 
 // Starts the program, or starts it again after its last window closed:

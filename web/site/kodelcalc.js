@@ -1291,15 +1291,12 @@ async function load() {
   // Once the main window is up: the service worker, whose first install
   // fetches every file of the page once more, and the browser's number
   // formats, whose first use takes tens of milliseconds and which the
-  // calculators' windows need (the main window shows no number), and the
-  // module's number text code, which the browser compiles at its first
-  // call and every calculator's press runs.
+  // calculators' windows need (the main window shows no number).
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
     localeSeparators();
-    program.kodelcalc_warm_number_texts();
   });
 }
 
