@@ -1100,14 +1100,22 @@ function showMessage(number, title, text, error) {
 
 // --- the page's services -------------------------------------------------
 
+// The locale's separators, worked out once and again when the browser's
+// languages change: a number format costs tenths of a millisecond at each
+// press, and the windows ask for the separators at each press.
+let separators = null;
+window.addEventListener('languagechange', () => { separators = null; });
+
 function localeSeparators() {
+  if (separators !== null) return separators;
   let decimal = '.';
   let grouping = '';
   for (const part of new Intl.NumberFormat().formatToParts(1234567.5)) {
     if (part.type === 'decimal') decimal = part.value;
     if (part.type === 'group') grouping = part.value;
   }
-  return `${decimal}\n${grouping}`;
+  separators = `${decimal}\n${grouping}`;
+  return separators;
 }
 
 // Today in the locale's short date form, and the time in its long form
