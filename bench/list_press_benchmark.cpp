@@ -16,6 +16,7 @@
 
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
+#include "bench/press_setup.h"
 #include "qt/form_window.h"
 #include "qt/ui_font.h"
 #include "qt/window_system.h"
@@ -24,26 +25,8 @@
 namespace kodelcalc {
 namespace {
 
-SystemServices FixedServices() {
-  SystemServices services;
-  services.separators = [] { return NumberSeparators{".", ","}; };
-  services.now = [] { return SaveMoment{"2008-04-04", "오후 3:04:05"}; };
-  services.openWebAddress = [](std::string_view) { return false; };
-  return services;
-}
-
-// Lines of the lengths a calculator writes, the longest first.
-std::vector<std::string> ResultLines(int count) {
-  const std::string shapes[] = {"총 경험치(휴경 적용시) : 171.180억 (378.540억)",
-                                "데미지 감소율 : 72.4375%", "실제 데미지 : 275,625",
-                                "1굴 경험치 : 345,600,000"};
-  std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(shapes[i % 4]);
-  return lines;
-}
-
 void PressWithLinesInTheList(benchmark::State& state) {
-  const SystemServices services = FixedServices();
+  const SystemServices services = BenchmarkServices();
   QtWindowSystem system([] {});
   WindowLifecycle windows(system, services);
   system.OnClosed([&windows](Form& form) { windows.CloseWindow(form); });

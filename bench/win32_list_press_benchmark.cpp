@@ -1,9 +1,10 @@
 // What one press of "계산하기" costs in kodelcalc.exe against the lines
 // already in the result list: the press on the real defense window (compute,
 // append two lines), the messages it leaves waiting (the list's scroll bars
-// drawn again) and a paint of the rows in view. The cost should not grow with the list: at 50,000
-// lines within 1.5 times its cost at 10. Runs under Wine on a virtual
-// display or on Windows, from the windows preset (./kodelcalc.sh bench):
+// drawn again) and a paint of the rows in view. The cost should not grow
+// with the list: at 50,000 lines within 1.5 times its cost at 10. Runs
+// under Wine on a virtual display or on Windows, from the windows preset
+// (./kodelcalc.sh bench):
 //   win32_list_press_benchmark.exe [presses]
 // Prints, for each length, the median time of a press with the quartiles,
 // and whether the horizontal scroll bar reaches the end of the longest line.
@@ -18,6 +19,7 @@
 
 #include "app/kocalc.h"
 #include "app/window_lifecycle.h"
+#include "bench/press_setup.h"
 #include "ui/koac.h"
 #include "win32/controls.h"
 #include "win32/form_window.h"
@@ -27,33 +29,14 @@
 namespace kodelcalc {
 namespace {
 
-SystemServices FixedServices() {
-  SystemServices services;
-  services.separators = [] { return NumberSeparators{".", ","}; };
-  services.now = [] { return SaveMoment{"2008-04-04", "오후 3:04:05"}; };
-  services.openWebAddress = [](std::string_view) { return false; };
-  return services;
-}
-
-// Lines of the lengths a calculator writes, the longest first.
-const std::string kShapes[] = {"총 경험치(휴경 적용시) : 171.180억 (378.540억)",
-                               "데미지 감소율 : 72.4375%", "실제 데미지 : 275,625",
-                               "1굴 경험치 : 345,600,000"};
-
-std::vector<std::string> ResultLines(int count) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(kShapes[i % 4]);
-  return lines;
-}
-
 // Whether the list scrolls sideways to the end of the widest of its lines,
-// which are of kShapes and the lines of a press.
+// which are of kResultLineShapes and the lines of a press.
 bool ReachesTheLongestLine(HWND list) {
   HDC dc = GetDC(list);
   const HGDIOBJ old =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   LONG widest = 0;
-  for (const std::string& line : kShapes) {
+  for (const std::string& line : kResultLineShapes) {
     const std::wstring wide = Widen(line);
     SIZE size = {};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
@@ -79,7 +62,7 @@ struct Figures {
 };
 
 Figures PressWithLinesInTheList(int lines, int presses) {
-  const SystemServices services = FixedServices();
+  const SystemServices services = BenchmarkServices();
   Win32WindowSystem system(GetModuleHandleW(nullptr));
   WindowLifecycle windows(system, services);
   system.OnClosed([&windows](Form& form) { windows.CloseWindow(form); });
