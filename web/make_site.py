@@ -2,21 +2,31 @@
 """Puts the web version's static files together in one folder.
 
     make_site.py --source web/site --script web/script --wasm kodelcalc.wasm \\
-                 [--picture ui/NAME.bmp ...] --icons packaging/icons --out build/web
+                 [--picture ui/NAME.bmp ...] --icons packaging/icons \\
+                 --node node --out build/web
 
-The folder gets the page, its script (the modules of --script joined into
-kodelcalc.js, see join_script.py), style sheet, manifest and icons, the
-module, the windows' pictures as PNGs of the same names (from the desktop
-programs' BMPs), and the service worker, which lists every file and is
-versioned by their content. Files of an earlier build that are not made
-again go.
+The folder gets the page, its manifest and icons, the module, the windows'
+pictures as PNGs of the same names (from the desktop programs' BMPs), and
+the service worker, which lists every file and is versioned by their
+content. The page (index.html, from index.html.in) is one file with all
+that its first paint and start need besides the module: its style sheet,
+the script that starts the module's download from its head, its main
+window as the program makes it (made here by web/prerender.mjs, which runs
+the page's scripts and module under Node.js), and the page's script (the
+modules of --script joined, see join_script.py); its Content-Security-Policy
+allows those inline parts by their SHA-256 hashes and nothing else inline.
+Files of an earlier build that are not made again go.
 """
 
 import argparse
+import base64
 import hashlib
+import json
 import pathlib
-import shutil
+import re
+import subprocess
 import struct
+import tempfile
 import zlib
 
 import join_script
@@ -63,6 +73,52 @@ def png_of_bmp(bmp):
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
+def hash_source(text):
+    """The policy's source that allows an inline script or style sheet."""
+    digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+    return f"'sha256-{digest}'"
+
+
+def prerendered(node, head, main, wasm):
+    """The main window as web/prerender.mjs makes it from the page's scripts
+    and module: {html, style, focus}."""
+    with tempfile.TemporaryDirectory(prefix="kodelcalc-prerender-") as folder:
+        paths = []
+        for name, text in (("head.js", head), ("main.js", main)):
+            path = pathlib.Path(folder) / name
+            path.write_text(text, encoding="utf-8")
+            paths.append(str(path))
+        made = subprocess.run(
+            [node, str(pathlib.Path(__file__).with_name("prerender.mjs")), *paths, str(wasm)],
+            capture_output=True, text=True)
+    if made.returncode != 0:
+        raise SystemExit(f"make_site: the main window could not be made:\n{made.stderr}")
+    return json.loads(made.stdout)
+
+
+def page(template, style, head, window, main):
+    """index.html: the template with its parts inline, and the policy that
+    allows exactly those."""
+    for name, text, end in (("style sheet", style, "</style"), ("head script", head, "</script"),
+                            ("script", main, "</script")):
+        if end in text.lower():
+            raise SystemExit(f"make_site: the {name} holds '{end}', which would end it in the page")
+    policy = (f"default-src 'self'; script-src 'self' 'wasm-unsafe-eval' {hash_source(head)} "
+              f"{hash_source(main)}; style-src 'self' {hash_source(style)}")
+    parts = {
+        "@POLICY@": policy,
+        "@STYLE@": f"<style>{style}</style>",
+        "@HEAD_SCRIPT@": f"<script>{head}</script>",
+        "@MAIN_WINDOW@": window,
+        "@SCRIPT@": f'<script type="module">{main}</script>',
+    }
+    for marker, text in parts.items():
+        if template.count(marker) != 1:
+            raise SystemExit(f"make_site: index.html.in must hold {marker} once")
+    # One pass, so that no part's text is taken for a marker.
+    return re.sub("|".join(parts), lambda m: parts[m.group(0)], template)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", type=pathlib.Path, required=True)
@@ -70,6 +126,7 @@ def main():
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
+    parser.add_argument("--node", default="node")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
@@ -78,9 +135,13 @@ def main():
         if path.is_file() and path.suffix != ".in":
             files[path.relative_to(args.source).as_posix()] = path.read_bytes()
     try:
-        files["kodelcalc.js"] = join_script.joined(args.script, "start.js").encode("utf-8")
+        head, script = join_script.joined_parts(args.script, ["head.js", "start.js"])
     except join_script.JoinError as error:
         raise SystemExit(f"make_site: the page's script: {error}")
+    window = prerendered(args.node, head, script, args.wasm)
+    style = files.pop("kodelcalc.css").decode("utf-8").rstrip("\n") + "\n" + window["style"] + "\n"
+    template = (args.source / "index.html.in").read_text(encoding="utf-8")
+    files["index.html"] = page(template, style, head, window["html"], script).encode("utf-8")
     files["kodelcalc.wasm"] = args.wasm.read_bytes()
     for picture in args.picture:
         files[picture.with_suffix(".png").name] = png_of_bmp(picture.read_bytes())

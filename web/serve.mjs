@@ -1,17 +1,18 @@
 #!/usr/bin/env node
 // Serves the web version's folder on this machine only, as a static host
 // would: every file of the folder by its path, "index.html" for a folder,
-// with its type, the page's Content-Security-Policy and no caching beyond
-// a check for a newer file.
+// with its type, the page's Content-Security-Policy (the one its
+// index.html names) and no caching beyond a check for a newer file.
 //   node web/serve.mjs [--port N] FOLDER
 // Listens on 127.0.0.1 (port 8022 by default; 0 takes a free one), prints
 // the page's address on the first line, and serves until stopped.
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
 
-const CSP = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+// Without a page, the policy that allows nothing inline.
+const PLAIN_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -58,9 +59,22 @@ async function fileOf(url) {
   }
 }
 
+// The page's own Content-Security-Policy, from the meta element of the
+// folder's index.html as it is now: its inline script and style sheet are
+// allowed by their hashes, which each build changes.
+async function policy() {
+  try {
+    const page = await readFile(join(root, 'index.html'), 'utf8');
+    const found = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+    return found ? found[1].replace(/&#39;|&apos;/g, "'") : PLAIN_POLICY;
+  } catch {
+    return PLAIN_POLICY;
+  }
+}
+
 const server = createServer(async (request, response) => {
   const headers = {
-    'Content-Security-Policy': CSP,
+    'Content-Security-Policy': await policy(),
     'X-Content-Type-Options': 'nosniff',
     'Cache-Control': 'no-cache',
   };

@@ -2,11 +2,8 @@
 // desktop programs), its instance, and the texts and bytes that pass
 // between it and the page through the buffer it owns (kodelcalc_buffer).
 
+import { compiling } from './head.js';
 import { PageWasi } from './wasi.js';
-
-// The module compiles as its file streams in (the page preloads it), from
-// the first moment of this script on; the rest of the script runs meanwhile.
-const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();

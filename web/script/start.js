@@ -8,6 +8,7 @@
 // This module starts it all; the site's build joins it and the modules it
 // imports into the one script the page loads (web/join_script.py).
 
+import { takeEarlyClicks } from './head.js';
 import { pageImports } from './imports.js';
 import { instantiate, send } from './program.js';
 import { endPage, localeSeparators } from './services.js';
@@ -18,6 +19,20 @@ function start() {
   endPage.hidden = true;
   desktop.hidden = false;
   send('kodelcalc_start');
+}
+
+// The program's first start, which makes the windows the page's HTML
+// shows: the focus stays on the control that has it, and the clicks kept
+// since the page showed them are handled, in order, by the windows made.
+function startFromThePage() {
+  const focused = document.activeElement?.closest('[data-prerendered]') ? document.activeElement.id : '';
+  start();
+  if (focused) document.getElementById(focused)?.focus();
+  for (const click of takeEarlyClicks()) {
+    const target = click.id ? document.getElementById(click.id)
+      : desktop.querySelector(`[data-form="${click.closeOf}"] .close-box`);
+    target?.click();
+  }
 }
 
 // Runs `work` once the page is idle, after the frame that shows what is
@@ -50,7 +65,7 @@ async function load() {
       style.addEventListener('error', loaded, { once: true });
     });
   }
-  start();
+  startFromThePage();
   // Once the main window is up: the service worker, whose first install
   // fetches every file of the page once more, and the browser's number
   // formats, whose first use takes tens of milliseconds and which the

@@ -1,0 +1,31 @@
+// The page's first script, in its head: the module's download and
+// compilation start before the page is parsed, and a click on a window
+// that the page's HTML shows before the program has made it (the main
+// window, which the site's build puts there: web/prerender.mjs) is kept,
+// to be handled once the program is there.
+
+// The module, compiled as its file streams in. A failure is the program's
+// to handle, once it waits for it.
+export const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+compiling.catch(() => {});
+
+// What was clicked in the page's own windows, in order: an element by its
+// id, a close box by its window's form name.
+const earlyClicks = [];
+
+function keepEarlyClick(event) {
+  const target = event.target instanceof Element ? event.target : null;
+  const shown = target?.closest('[data-prerendered]');
+  if (!shown) return;
+  const closeBox = target.closest('.close-box');
+  const clicked = closeBox ? null : target.closest('[id]');
+  if (closeBox) earlyClicks.push({ closeOf: shown.dataset.form });
+  else if (clicked && shown.contains(clicked)) earlyClicks.push({ id: clicked.id });
+}
+document.addEventListener('click', keepEarlyClick, { capture: true });
+
+// The clicks kept so far, oldest first; none is kept from now on.
+export function takeEarlyClicks() {
+  document.removeEventListener('click', keepEarlyClick, { capture: true });
+  return earlyClicks.splice(0);
+}
