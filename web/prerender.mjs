@@ -8,10 +8,11 @@
 // Prints JSON: `html`, the desktop's windows, each marked
 // data-prerendered and each element with a style numbered by data-p;
 // `style`, a rule for each of those styles, and one that hides the
-// windows on a page smaller than they were placed for (where the module
-// would place them otherwise); `focus`, the id of the element that has
-// the focus once the window is shown, which the page's HTML focuses by
-// `autofocus`.
+// windows where the program would place them otherwise: on a page smaller
+// than the smallest that the scripts, run here at many sizes, place them
+// the same on, or with a finger rather than a mouse; `focus`, the id of
+// the element that has the focus once the window is shown, which the
+// page's HTML focuses by `autofocus`.
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 
@@ -23,80 +24,110 @@ if (!wasmFile) {
   process.exit(2);
 }
 
-// The page's body as the script finds it: the desktop, the message boxes'
-// layer and the end page with its button.
-const document = new FakeDocument([
-  { tag: 'div', id: 'desktop', hidden: false, children: [] },
-  { tag: 'div', id: 'modal-layer', hidden: true, children: [] },
-  { tag: 'main', id: 'end-page', hidden: true, children: ['button'] },
-]);
-// A page large enough that the main window sits at its own place, at its
-// own size.
-const PAGE = 100000;
-const frames = [];
-const wasm = readFileSync(wasmFile);
-const context = {
-  document,
-  Text: FakeText,
-  Element: FakeElement,
-  innerWidth: PAGE,
-  innerHeight: PAGE,
-  isSecureContext: false,
-  navigator: {},
-  addEventListener() {},
-  requestAnimationFrame: (work) => frames.push(work),
-  getComputedStyle: () => new Proxy({}, { get: () => '0px' }),
-  fetch: async () => new Response(wasm, { headers: { 'Content-Type': 'application/wasm' } }),
-  WebAssembly,
-  TextEncoder,
-  TextDecoder,
-  URL,
-  Blob,
-  Intl,
-  Date,
-  console,
-  setTimeout,
-  clearTimeout,
-};
-context.window = context;
-vm.createContext(context);
-// Both scripts run as the page runs them: strict, as its module is.
-vm.runInContext(`'use strict';\n${readFileSync(headFile, 'utf8')}`, context, { filename: headFile });
-vm.runInContext(`'use strict';\n${readFileSync(mainFile, 'utf8')}`, context, { filename: mainFile });
+const wasm = new WebAssembly.Module(readFileSync(wasmFile));
+const head = readFileSync(headFile, 'utf8');
+const main = readFileSync(mainFile, 'utf8');
 
-const desktop = document.getElementById('desktop');
-const shown = () => desktop.children.filter((w) => !w.classList.contains('unshown'));
-for (let waited = 0; shown().length === 0; waited += 1) {
-  if (waited > 500) throw new Error('prerender: the program showed no window');
-  await new Promise((resolve) => setTimeout(resolve, 10));
+// The page's scripts run as the page runs them, strict as its module is,
+// in a page of `width` x `height` CSS pixels on a screen of that size,
+// with a mouse; gives the document once the program has shown its main
+// window and the frame after it has given it the focus.
+async function started(width, height) {
+  // The page's body as the script finds it: the desktop, the message
+  // boxes' layer and the end page with its button.
+  const document = new FakeDocument([
+    { tag: 'div', id: 'desktop', hidden: false, children: [] },
+    { tag: 'div', id: 'modal-layer', hidden: true, children: [] },
+    { tag: 'main', id: 'end-page', hidden: true, children: ['button'] },
+  ]);
+  const frames = [];
+  const context = {
+    document,
+    Text: FakeText,
+    Element: FakeElement,
+    innerWidth: width,
+    innerHeight: height,
+    screen: { width, height },
+    isSecureContext: false,
+    navigator: {},
+    addEventListener() {},
+    requestAnimationFrame: (work) => frames.push(work),
+    getComputedStyle: () => new Proxy({}, { get: () => '0px' }),
+    // The module as the page fetches it, compiled once for every run.
+    fetch: async () => new Response(new Uint8Array(0)),
+    WebAssembly: {
+      ...Object.fromEntries(Object.getOwnPropertyNames(WebAssembly).map((n) => [n, WebAssembly[n]])),
+      compileStreaming: async () => wasm,
+    },
+    TextEncoder,
+    TextDecoder,
+    URL,
+    Blob,
+    Intl,
+    Date,
+    console,
+    setTimeout,
+    clearTimeout,
+    performance,
+  };
+  context.window = context;
+  vm.createContext(context);
+  vm.runInContext(`'use strict';\n${head}`, context, { filename: headFile });
+  vm.runInContext(`'use strict';\n${main}`, context, { filename: mainFile });
+  const desktop = document.getElementById('desktop');
+  for (let waited = 0; !desktop.children.some((w) => !w.classList.contains('unshown')); waited += 1) {
+    if (waited > 500) throw new Error('prerender: the program showed no window');
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+  for (const work of frames.splice(0)) work(performance.now());
+  return { document, windows: desktop.children, frame: vm.runInContext('FRAME', context) };
 }
-// The frame after the window shows, which gives it the focus.
-for (const work of frames.splice(0)) work(performance.now());
 
-const frame = vm.runInContext('FRAME', context);
+// The windows of a start as HTML, with their places and sizes: what tells
+// two starts apart.
+function placed({ windows }) {
+  return windows.map((w) => w.html((element) => [['style', element.styleText()]])).join('');
+}
+
+// A page large enough that the main window sits at its own place, at its
+// own size; then the smallest width and height at which the program still
+// places it so, found by halving, each with the other at its largest.
+const PAGE = 100000;
+const reference = await started(PAGE, PAGE);
+const same = async (width, height) => placed(await started(width, height)) === placed(reference);
+async function smallest(sameAt) {
+  let low = 0;
+  let high = PAGE;  // the same at high, not at low
+  while (high - low > 1) {
+    const middle = Math.floor((low + high) / 2);
+    if (await sameAt(middle)) high = middle; else low = middle;
+  }
+  return high;
+}
+let width = await smallest((w) => same(w, PAGE));
+let height = await smallest((h) => same(PAGE, h));
+// Both at once must hold too; where they do not, more room until they do.
+while (!(await same(width, height))) {
+  width += 1;
+  height += 1;
+}
+
+const { document } = reference;
 const styles = [];
 const rules = [];
-const bounds = [];
-const html = shown().map((window) => {
-  const client = window.querySelector('.client');
-  bounds.push([
-    parseInt(window.style.left, 10) + parseInt(client.style.width, 10) + frame[0] + frame[2],
-    parseInt(window.style.top, 10) + parseInt(client.style.height, 10) + frame[1] + frame[3]]);
-  return window.html((element) => {
-    const extra = [];
-    if (element === window) extra.push(['data-prerendered', '']);
-    const declarations = element.styleText();
-    if (declarations) {
-      extra.push(['data-p', String(styles.length)]);
-      rules.push(`[data-p="${styles.length}"] { ${declarations}; }`);
-      styles.push(declarations);
-    }
-    if (element === document.activeElement) extra.push(['autofocus', '']);
-    return extra;
-  });
-}).join('\n');
-const [width, height] = bounds.reduce(([w, h], [x, y]) => [Math.max(w, x), Math.max(h, y)], [0, 0]);
-rules.push(`@media not ((min-width: ${width}px) and (min-height: ${height}px)) {
+const html = reference.windows.map((window) => window.html((element) => {
+  const extra = [];
+  if (element === window) extra.push(['data-prerendered', '']);
+  const declarations = element.styleText();
+  if (declarations) {
+    extra.push(['data-p', String(styles.length)]);
+    rules.push(`[data-p="${styles.length}"] { ${declarations}; }`);
+    styles.push(declarations);
+  }
+  if (element === document.activeElement) extra.push(['autofocus', '']);
+  return extra;
+})).join('\n');
+rules.push(`@media not ((min-width: ${width}px) and (min-height: ${height}px) and (pointer: fine)) {
   [data-prerendered] { visibility: hidden; }
 }`);
 const focused = document.activeElement;

@@ -3,7 +3,7 @@
 // would: every file of the folder by its path, "index.html" for a folder,
 // with its type, the page's Content-Security-Policy (the one its
 // index.html names) and no caching beyond a check for a newer file.
-//   node web/serve.mjs [--port N] FOLDER
+//   node web/serve.mjs [--port N] [--isolated] FOLDER
 // Listens on 127.0.0.1 (port 8022 by default; 0 takes a free one), prints
 // the page's address on the first line, and serves until stopped.
 import { createReadStream } from 'node:fs';
@@ -11,8 +11,6 @@ import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
 
-// Without a page, the policy that allows nothing inline.
-const PLAIN_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -31,8 +29,13 @@ if (portAt >= 0) {
   port = Number(args[portAt + 1]);
   args.splice(portAt, 2);
 }
+// Cross-origin isolation (COOP and COEP), which gives a page's clocks and
+// paint times their full precision: for the benchmark.
+const isolatedAt = args.indexOf('--isolated');
+const isolated = isolatedAt >= 0;
+if (isolated) args.splice(isolatedAt, 1);
 if (args.length !== 1 || !Number.isInteger(port)) {
-  console.error('usage: serve.mjs [--port N] FOLDER');
+  console.error('usage: serve.mjs [--port N] [--isolated] FOLDER');
   process.exit(2);
 }
 const root = resolve(args[0]);
@@ -60,24 +63,28 @@ async function fileOf(url) {
 }
 
 // The page's own Content-Security-Policy, from the meta element of the
-// folder's index.html as it is now: its inline script and style sheet are
-// allowed by their hashes, which each build changes.
+// folder's index.html as it is now (its inline script and style sheet are
+// allowed by their hashes, which each build changes), or none.
 async function policy() {
   try {
     const page = await readFile(join(root, 'index.html'), 'utf8');
-    const found = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
-    return found ? found[1].replace(/&#39;|&apos;/g, "'") : PLAIN_POLICY;
+    return page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1];
   } catch {
-    return PLAIN_POLICY;
+    return undefined;
   }
 }
 
 const server = createServer(async (request, response) => {
   const headers = {
-    'Content-Security-Policy': await policy(),
     'X-Content-Type-Options': 'nosniff',
     'Cache-Control': 'no-cache',
   };
+  if (isolated) {
+    headers['Cross-Origin-Opener-Policy'] = 'same-origin';
+    headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
+  }
+  const pagePolicy = await policy();
+  if (pagePolicy) headers['Content-Security-Policy'] = pagePolicy;
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
     return;

@@ -107,11 +107,13 @@ def find_program(setting, names):
 
 
 class Server:
-    """web/serve.mjs on a free port of 127.0.0.1."""
+    """web/serve.mjs on a free port of 127.0.0.1 (`isolated`: with its
+    cross-origin isolation)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, isolated=False):
         self.process = subprocess.Popen(
-            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0", str(folder)],
+            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0",
+             *(["--isolated"] if isolated else []), str(folder)],
             stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):

@@ -23,6 +23,8 @@ function keepEarlyClick(event) {
   else if (clicked && shown.contains(clicked)) earlyClicks.push({ id: clicked.id });
 }
 document.addEventListener('click', keepEarlyClick, { capture: true });
+// From now on the page takes clicks (kept, until the program is there).
+document.documentElement.dataset.live = 'true';
 
 // The clicks kept so far, oldest first; none is kept from now on.
 export function takeEarlyClicks() {
