@@ -10,7 +10,7 @@
 // `style`, a rule for each of those styles, and one that hides the
 // windows where the program would place them otherwise: on a page smaller
 // than the smallest that the scripts, run here at many sizes, place them
-// the same on, or with a finger rather than a mouse; `focus`, the id of
+// the same on, or with a finger's coarse pointer; `focus`, the id of
 // the element that has the focus once the window is shown, which the
 // page's HTML focuses by `autofocus`.
 import { readFileSync } from 'node:fs';
@@ -30,7 +30,7 @@ const main = readFileSync(mainFile, 'utf8');
 
 // The page's scripts run as the page runs them, strict as its module is,
 // in a page of `width` x `height` CSS pixels on a screen of that size,
-// with a mouse; gives the document once the program has shown its main
+// without a finger's coarse pointer (as a mouse, or no pointer at all); gives the document once the program has shown its main
 // window and the frame after it has given it the focus.
 async function started(width, height) {
   // The page's body as the script finds it: the desktop, the message
@@ -127,7 +127,7 @@ const html = reference.windows.map((window) => window.html((element) => {
   if (element === document.activeElement) extra.push(['autofocus', '']);
   return extra;
 })).join('\n');
-rules.push(`@media not ((min-width: ${width}px) and (min-height: ${height}px) and (pointer: fine)) {
+rules.push(`@media (max-width: ${width - 1}px), (max-height: ${height - 1}px), (pointer: coarse) {
   [data-prerendered] { visibility: hidden; }
 }`);
 const focused = document.activeElement;
