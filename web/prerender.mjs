@@ -52,6 +52,8 @@ async function started(width, height) {
     navigator: {},
     addEventListener() {},
     requestAnimationFrame: (work) => frames.push(work),
+    // The page's idle work is no part of its first paint.
+    requestIdleCallback() {},
     getComputedStyle: () => new Proxy({}, { get: () => '0px' }),
     // The module as the page fetches it, compiled once for every run.
     fetch: async () => new Response(new Uint8Array(0)),

@@ -11,7 +11,7 @@
 import { takeEarlyClicks } from './head.js';
 import { pageImports } from './imports.js';
 import { instantiate, send } from './program.js';
-import { endPage, localeSeparators } from './services.js';
+import { endPage } from './services.js';
 import { desktop } from './windows.js';
 
 // The program from its start: the end page hidden, the main window open.
@@ -43,7 +43,7 @@ function whenIdle(work) {
 }
 
 // The module instantiated, the page's events connected, the program
-// started once the style sheet is there, and the idle work after.
+// started, and the idle work after.
 async function load() {
   await instantiate(pageImports);
   endPage.querySelector('button').addEventListener('click', start);
@@ -57,24 +57,17 @@ async function load() {
     });
   });
   document.documentElement.dataset.ready = 'true';
-  // The windows' texts are measured as they are made: with the style sheet.
-  const style = document.querySelector('link[rel="stylesheet"]');
-  if (style && !style.sheet) {
-    await new Promise((loaded) => {
-      style.addEventListener('load', loaded, { once: true });
-      style.addEventListener('error', loaded, { once: true });
-    });
-  }
   startFromThePage();
-  // Once the main window is up: the service worker, whose first install
-  // fetches every file of the page once more, and the browser's number
-  // formats, whose first use takes tens of milliseconds and which the
-  // calculators' windows need (the main window shows no number).
+  // Once the main window is up, nothing that a click would wait for: the
+  // service worker, whose first install fetches every file of the page
+  // once more, and the browser's locale data, which the calculators'
+  // windows need for their numbers (the main window shows none), loaded by
+  // a worker.
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
-    localeSeparators();
+    if (window.Worker) new Worker('locale-data.js');
   });
 }
 
