@@ -4,15 +4,17 @@ declaration (web/page_interface.txt), for both sides.
 
     page_interface.py --declaration web/page_interface.txt \\
                       --header OUT/web/page_interface.h --exports OUT/page_exports.cpp
+    page_interface.py --declaration web/page_interface.txt --script web/script [--joined OUT.js]
 
-writes the C++ side: the header (the kinds, the commands and the records
-as C++ types, each import as an inline function of kodelcalc::page over
-its raw import, each export's declaration) and a source file that refers to
+The first writes the C++ side: the header (the kinds, the commands and the
+records as C++ types, each import as an inline function of kodelcalc::page
+over its raw import, each export's declaration) and a source file that refers to
 every export, so that one the module does not define fails its link. For
 the script, make_site.py calls joined_script(), which makes the module
 page_interface.js (the same numbers, a maker of each record that the script
 gives back, a function for each export, the import object), checks the
-script's modules against the declaration, and joins them (join_script.py).
+script's modules against the declaration, and joins them (join_script.py);
+the second does that alone.
 
 A text crosses as its first byte and its length; a text given back goes to
 the module's buffer and its length is returned. A record of numbers given
