@@ -110,9 +110,9 @@ def without_comment_lines(text):
 
 
 class Module:
-    def __init__(self, path):
-        self.name = path.name
-        text = path.read_text(encoding="utf-8")
+    def __init__(self, name, text):
+        self.name = name
+        self.text = text
         self.imports = []  # (names, module), in order
         for match in IMPORT.finditer(text):
             names = [n.strip() for n in match.group(1).split(",") if n.strip()]
@@ -143,10 +143,15 @@ class Module:
         self.own = own
 
 
-def modules_in(folder):
+def modules_in(folder, made=None):
+    """The modules in `folder`, and those `made` (name -> text) elsewhere."""
     modules = {}
     for path in sorted(folder.glob("*.js")):
-        modules[path.name] = Module(path)
+        modules[path.name] = Module(path.name, path.read_text(encoding="utf-8"))
+    for name, text in (made or {}).items():
+        if name in modules:
+            raise JoinError(f"{name} is made by the build and is in {folder} too")
+        modules[name] = Module(name, text)
     return modules
 
 
@@ -203,15 +208,19 @@ def checked_order(modules, entry, entries=None):
 
 def joined(folder, entry):
     """The one script of the modules in `folder`, from `entry`."""
-    return joined_parts(folder, [entry])[0]
+    return joined_modules(modules_in(pathlib.Path(folder)), entry)
 
 
-def joined_parts(folder, entries):
-    """One script for each of `entries`, in order, of the modules in `folder`
-    that it runs and no script before it has run: scripts that the page
-    runs one after the other, each using the names the ones before it
-    declared, as the modules would have imported them."""
-    modules = modules_in(pathlib.Path(folder))
+def joined_modules(modules, entry):
+    """The one script of `modules`, from `entry`."""
+    return joined_parts(modules, [entry])[0]
+
+
+def joined_parts(modules, entries):
+    """One script for each of `entries`, in order, of `modules` that it runs
+    and no script before it has run: scripts that the page runs one after
+    the other, each using the names the ones before it declared, as the
+    modules would have imported them."""
     orders = [checked_order(modules, entry, entries) for entry in entries]
     scripts = []
     done = set()

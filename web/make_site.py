@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Puts the web version's static files together in one folder.
 
-    make_site.py --source web/site --script web/script --wasm kodelcalc.wasm \\
-                 [--picture ui/NAME.bmp ...] --icons packaging/icons \\
-                 --node node --out build/web
+    make_site.py --source web/site --script web/script --interface web/page_interface.txt \\
+                 --wasm kodelcalc.wasm [--picture ui/NAME.bmp ...] \\
+                 --icons packaging/icons --node node --out build/web
 
 The folder gets the page, its manifest and icons, the module, the windows'
 pictures as PNGs of the same names (from the desktop programs' BMPs), and
@@ -13,9 +13,11 @@ that its first paint and start need besides the module: its style sheet,
 the script that starts the module's download from its head, its main
 window as the program makes it (made here by web/prerender.mjs, which runs
 the page's scripts and module under Node.js), and the page's script (the
-modules of --script joined, see join_script.py); its Content-Security-Policy
-allows those inline parts by their SHA-256 hashes and nothing else inline.
-Files of an earlier build that are not made again go.
+modules of --script and the one made from the page's interface, checked
+against it and joined: page_interface.py, join_script.py); its
+Content-Security-Policy allows those inline parts by their SHA-256 hashes
+and nothing else inline. Files of an earlier build that are not made again
+go.
 """
 
 import argparse
@@ -30,6 +32,7 @@ import tempfile
 import zlib
 
 import join_script
+import page_interface
 
 
 def png_of_bmp(bmp):
@@ -123,6 +126,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", type=pathlib.Path, required=True)
     parser.add_argument("--script", type=pathlib.Path, required=True)
+    parser.add_argument("--interface", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
@@ -135,8 +139,9 @@ def main():
         if path.is_file() and path.suffix != ".in":
             files[path.relative_to(args.source).as_posix()] = path.read_bytes()
     try:
-        head, script = join_script.joined_parts(args.script, ["head.js", "start.js"])
-    except join_script.JoinError as error:
+        head, script = page_interface.joined_scripts(args.interface, args.script,
+                                                     ["head.js", "start.js"])
+    except (join_script.JoinError, page_interface.InterfaceError) as error:
         raise SystemExit(f"make_site: the page's script: {error}")
     window = prerendered(args.node, head, script, args.wasm)
     style = files.pop("kodelcalc.css").decode("utf-8").rstrip("\n") + "\n" + window["style"] + "\n"

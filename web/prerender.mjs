@@ -82,7 +82,7 @@ async function started(width, height) {
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
   for (const work of frames.splice(0)) work(performance.now());
-  return { document, windows: desktop.children, frame: vm.runInContext('FRAME', context) };
+  return { document, windows: desktop.children };
 }
 
 // The windows of a start as HTML, with their places and sizes: what tells

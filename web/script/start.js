@@ -9,8 +9,8 @@
 // imports into the one script the page loads (web/join_script.py).
 
 import { takeEarlyClicks } from './head.js';
-import { pageImports } from './imports.js';
-import { instantiate, send } from './program.js';
+import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
+import { instantiate } from './program.js';
 import { endPage } from './services.js';
 import { desktop } from './windows.js';
 
@@ -18,7 +18,7 @@ import { desktop } from './windows.js';
 function start() {
   endPage.hidden = true;
   desktop.hidden = false;
-  send('kodelcalc_start');
+  kodelcalcStart();
 }
 
 // The program's first start, which makes the windows the page's HTML
@@ -53,7 +53,7 @@ async function load() {
     resizing = true;
     requestAnimationFrame(() => {
       resizing = false;
-      send('kodelcalc_viewport_changed');
+      kodelcalcViewportChanged();
     });
   });
   document.documentElement.dataset.ready = 'true';
