@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times the web version in one headless Chromium, as docs/performance.md reports.
 
-    web_benchmark.py [--rounds N] [--throttled-rounds N] [--presses N] SITE
+    web_benchmark.py [--rounds N] [--throttled-rounds N] [--presses N] [--variant NAME=SITE] SITE
 
 1. Start, in one run, alternating four pages: a bare page of 13 plain
    buttons (bench/web_bare, the goals' baseline), a plain form page with
@@ -31,7 +31,9 @@
    list growing by five lines each.
 3. Everything a first visit loads, each file compressed with gzip -9, and
    what the service worker adds for offline use.
-Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
+--variant adds another build of the site as one more page of the same run,
+to compare a change with what it changes. Chromium is the one on PATH or
+named by KODELCALC_CHROMIUM.
 """
 
 import argparse
@@ -134,6 +136,9 @@ PAGES = {
     "static": ("the page made static", '[data-name="kocalclv"]'),
     "program": ("the program", '[data-name="kocalclv"]'),
 }
+# On repeat visits, also the program with its service worker bypassed: what
+# the browser's HTTP cache alone gives it.
+HTTP_CACHE_ALONE = ("the program, HTTP cache alone", '[data-name="kocalclv"]')
 
 
 def static_page(site, folder):
@@ -170,13 +175,13 @@ def quantile(values, q):
 
 
 class Bench:
-    def __init__(self, site):
+    def __init__(self, site, variants):
         self.site = site
         self.servers = {}
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-static-page-"))
         static_page(site, self.folder)
         for name, folder in (("bare", BARE), ("form", FORM), ("static", self.folder),
-                             ("program", site)):
+                             ("program", site), *variants.items()):
             self.servers[name] = browser_test.Server(folder, isolated=True)
         self.browser = browser_test.Browser()
         self.driver = self.browser.driver
@@ -187,9 +192,10 @@ class Bench:
             server.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def new_tab(self, fresh, network=None):
+    def new_tab(self, fresh, network=None, bypass_worker=None):
         """A new tab in place of the one open: `fresh` bypasses the caches
-        and the service worker; `network` throttles it."""
+        and the service worker (or `bypass_worker` says); `network`
+        throttles it."""
         driver = self.driver
         old = driver.current_window_handle
         driver.switch_to.new_window("tab")
@@ -200,7 +206,8 @@ class Bench:
         cdp = self.browser.cdp
         cdp("Network.enable")
         cdp("Network.setCacheDisabled", cacheDisabled=fresh)
-        cdp("Network.setBypassServiceWorker", bypass=fresh)
+        cdp("Network.setBypassServiceWorker",
+            bypass=fresh if bypass_worker is None else bypass_worker)
         cdp("Network.emulateNetworkConditions", **(network or {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}))
         self.browser.desktop_screen()
@@ -212,9 +219,12 @@ class Bench:
         if kind == "repeat":
             cdp("ServiceWorker.enable")
             cdp("ServiceWorker.stopAllWorkers")
-        self.new_tab(kind != "repeat", THROTTLED if kind == "throttled" else None)
-        cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE % json.dumps(PAGES[name][1]))
-        self.driver.get(self.servers[name].address)
+        alone = name == "http-cache"
+        self.new_tab(kind != "repeat", THROTTLED if kind == "throttled" else None,
+                     bypass_worker=True if alone else None)
+        target = (HTTP_CACHE_ALONE if alone else PAGES[name])[1]
+        cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE % json.dumps(target))
+        self.driver.get(self.servers["program" if alone else name].address)
         visit = None
         for _ in range(2000):
             visit = self.driver.execute_script("return window.__visit")
@@ -237,17 +247,18 @@ class Bench:
         its service worker, which then controls the page."""
         self.new_tab(False)
         self.driver.get(self.servers[name].address)
-        if name == "program":
+        if name not in ("bare", "form", "static"):
             browser_test.WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
                 "return navigator.serviceWorker.controller !== null"))
 
     def visits(self, kind, rounds):
-        times = {name: [] for name in PAGES}
+        pages = [*PAGES, "http-cache"] if kind == "repeat" else list(PAGES)
+        times = {name: [] for name in pages}
         files = {}
-        for name in PAGES:
+        for name in pages:
             self.visit(name, kind)  # a first load of each, not counted
         for _ in range(rounds):
-            for name in PAGES:
+            for name in pages:
                 visit, files[name] = self.visit(name, kind)
                 times[name].append(visit)
         return times, files
@@ -278,6 +289,10 @@ class Bench:
         return firsts, later, lines
 
 
+def label(name):
+    return HTTP_CACHE_ALONE[0] if name == "http-cache" else PAGES[name][0]
+
+
 def spread(values):
     return (f"{statistics.median(values):6.1f} ms ({quantile(values, 0.25):.1f} to "
             f"{quantile(values, 0.75):.1f})")
@@ -292,11 +307,14 @@ def report(title, times, rounds):
         live = [max(v["painted"], v["live"]) for v in visits]
         answered = [v["answered"] for v in visits]
         figures[name] = [statistics.median(x) for x in (painted, live, answered)]
-        print(f"  {PAGES[name][0]:28} {spread(painted):24} {spread(live):24} {spread(answered):24}")
+        print(f"  {label(name):28} {spread(painted):24} {spread(live):24} {spread(answered):24}")
     bare = figures["bare"]
-    for name in ("form", "static", "program"):
+    for name in times:
+        if name == "bare":
+            continue
         ratios = "  ".join(f"{f / b:5.2f} x" for f, b in zip(figures[name], bare))
-        print(f"  {PAGES[name][0] + ' / bare':28} {ratios}")
+        print(f"  {'  / bare':28} {ratios}" if name == "http-cache" else
+              f"  {label(name) + ' / bare':28} {ratios}")
     return figures
 
 
@@ -305,10 +323,17 @@ def main():
     parser.add_argument("--rounds", type=int, default=30)
     parser.add_argument("--throttled-rounds", type=int, default=15)
     parser.add_argument("--presses", type=int, default=10000)
+    parser.add_argument("--variant", action="append", default=[], metavar="NAME=SITE",
+                        help="another build of the site, timed as a fifth page in the same run")
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
+    variants = {}
+    for variant in args.variant:
+        name, _, folder = variant.partition("=")
+        PAGES[name] = (f"variant {name}", '[data-name="kocalclv"]')
+        variants[name] = pathlib.Path(folder)
 
-    bench = Bench(args.site)
+    bench = Bench(args.site, variants)
     try:
         first, first_files = bench.visits("first", args.rounds)
         for name in PAGES:
