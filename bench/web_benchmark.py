@@ -367,7 +367,8 @@ def main():
           f"({min(firsts):.2f} to {max(firsts):.2f}, {len(firsts)} new tabs)")
     print(f"  {len(later):,} presses after it, to {lines:,} lines: median "
           f"{statistics.median(later):.2f} ms, 95th percentile {quantile(later, 0.95):.2f}, "
-          f"99th {quantile(later, 0.99):.2f}, largest {max(later):.2f} (at most 1 ms)")
+          f"99th {quantile(later, 0.99):.2f}, largest {max(later):.2f}; "
+          f"{sum(1 for t in later if t > 1)} above 1 ms (at most 1 ms)")
     tail = later[-max(1, len(later) // 100):]
     print(f"  the last {len(tail)}: median {statistics.median(tail):.2f} ms, "
           f"95th percentile {quantile(tail, 0.95):.2f}")
