@@ -13,6 +13,7 @@ compiling.catch(() => {});
 // id, a close box by its window's form name.
 const earlyClicks = [];
 
+// Keeps `event`, a click, if it is on one of the page's own windows.
 function keepEarlyClick(event) {
   const target = event.target instanceof Element ? event.target : null;
   const shown = target?.closest('[data-prerendered]');

@@ -6,7 +6,8 @@
 // set as text, never as markup.
 //
 // This module starts it all; the site's build joins it and the modules it
-// imports into the one script the page loads (web/join_script.py).
+// imports into the script at the end of the page, after head.js, which the
+// page's head runs alone (web/join_script.py).
 
 import { takeEarlyClicks } from './head.js';
 import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
@@ -25,7 +26,8 @@ function start() {
 // shows: the focus stays on the control that has it, and the clicks kept
 // since the page showed them are handled, in order, by the windows made.
 function startFromThePage() {
-  const focused = document.activeElement?.closest('[data-prerendered]') ? document.activeElement.id : '';
+  const { activeElement } = document;
+  const focused = activeElement?.closest('[data-prerendered]') ? activeElement.id : '';
   start();
   if (focused) document.getElementById(focused)?.focus();
   for (const click of takeEarlyClicks()) {
