@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,9 +152,7 @@ QWidget* QtFormWindow::Build(const Control& control) {
     case ControlKind::OptionButton: {
       auto* button = new QRadioButton(text, parent);
       button->setGeometry(pixels);
-      // The first option button of its frame starts selected.
-      const bool first = parent->findChildren<QRadioButton*>().size() == 1;
-      button->setChecked(first);
+      button->setChecked(StartsSelected(form_.Description(), control));
       return button;
     }
     case ControlKind::Picture: {
@@ -174,23 +173,17 @@ QWidget* QtFormWindow::ControlNamed(std::string_view name) const {
 }
 
 void QtFormWindow::Place() {
-  const FormDescription& description = form_.Description();
-  switch (description.placement) {
-    case Placement::Fixed:
-      setGeometry(QRect(QPoint(TwipsToPixels(description.fixedAt.left),
-                               TwipsToPixels(description.fixedAt.top)),
-                        size()));
-      break;
-    case Placement::CentredOnScreen: {
-      const QScreen* screen = QGuiApplication::primaryScreen();
-      if (screen == nullptr) return;
-      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                      screen->availableGeometry()));
-      break;
-    }
-    case Placement::SystemDefault:
-      return;
-  }
+  // Not shown yet, the window's frame is an estimate: once it is shown,
+  // FitOnItsScreen keeps the real one on its screen.
+  const QRect frame = FrameOrEstimate();
+  const QPoint client = geometry().topLeft() - frame.topLeft();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  const std::optional<ScreenRect> placed = PlacedFrame(
+      form_.Description(), FrameSize{frame.width(), frame.height(), client.x(), client.y()},
+      ScreenRect{area.left(), area.top(), area.width(), area.height()}, std::nullopt);
+  if (!placed) return;  // where the window manager puts it
+  setGeometry(QRect(QPoint(placed->left, placed->top) + client, size()));
   fitPending_ = true;
 }
 

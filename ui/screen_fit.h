@@ -50,8 +50,8 @@ struct FrameSize {
 //    area without task bars and docks (half a pixel left over goes to the
 //    right and below);
 //  - SystemDefault: at `systemDefault`, where the window system puts new
-//    windows; nothing where it puts them there itself once they show (the
-//    toolkit then leaves the window where it is).
+//    windows; nothing where the system places them itself, and the toolkit
+//    leaves the window where the system puts it.
 // A place that is partly off the screen is FitOnScreen's to correct.
 //   Kocalc (fixed at 4380, 6060 twips), a frame of 464 x 286 whose client
 //     area starts 3, 26 in, at 96 dpi -> {289, 378, 464, 286}; at 192 dpi

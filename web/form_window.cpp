@@ -46,18 +46,6 @@ TextAlignment AlignmentOf(ControlKind kind) {
   return TextAlignment::TopLeft;
 }
 
-// Where `control` lies at its table's place, in pixels of the client area:
-// an option button's place is its frame's plus its own.
-PixelRect BoxInClientArea(const FormDescription& description, const Control& control) {
-  PixelRect box = ToPixels(control.twips);
-  if (const Control* frame = control.frame.empty() ? nullptr : FindControl(description, control.frame)) {
-    const PixelRect origin = ToPixels(frame->twips);
-    box.left += origin.left;
-    box.top += origin.top;
-  }
-  return box;
-}
-
 // The page's file of a picture: the PNG of the same name.
 std::string PictureFile(std::string_view picture) {
   std::string file(picture);
@@ -155,7 +143,7 @@ void WebFormWindow::FitTexts() {
   measured.reserve(controls.size());
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const page::TextExtent& extent = extents[i];
-    measured.push_back(MeasuredControl{BoxInClientArea(description, controls[i]), extent.insets,
+    measured.push_back(MeasuredControl{PlaceInClientArea(description, controls[i]), extent.insets,
                                        extent.width, extent.height, extent.lines,
                                        AlignmentOf(controls[i].kind)});
   }
