@@ -49,11 +49,10 @@ class WebFormWindow : public FormView {
   void AppendLines(std::string_view control,
                    std::span<const std::string> lines) override;
   std::vector<std::string> Lines(std::string_view control) const override;
-  // A page cannot wait for the user inside a handler: the box is shown,
-  // modal over the whole page, and the call returns at once. Nothing else
-  // on the page takes input until the box is dismissed, and a second
-  // message of the same handler waits for the first, so the user sees what
-  // a box that waits would show. (Every handler shows its message last.)
+  // The box is shown, modal over the whole page, and the call returns at
+  // once (FormView::ShowMessage: every handler shows its message last).
+  // Nothing else on the page takes input until the box is dismissed, and a
+  // message of another window waits for the one shown.
   void ShowMessage(const Message& message) override;
   void Close() override;
 
