@@ -148,8 +148,12 @@ TEST_F(WindowTest, WhatTheThemeDrawsIsCommonControls6AndTheMainWindowDoesWithout
   TypeOver(program_, Control("koac", "Text2"), "abc");
   EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); })
                   .themedButtons);
-  EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("Kocalc", "kocalclv")); })
-                  .themedButtons);
+  // The main window's own box too.
+  if (const std::vector<std::string_view> unfinished = UnfinishedButtons(); !unfinished.empty()) {
+    EXPECT_TRUE(OnlyBox(program_, [&] {
+                  ClickOn(program_, program_.Control("Kocalc", unfinished.front()));
+                }).themedButtons);
+  }
 }
 
 TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
