@@ -229,6 +229,9 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       break;
     case ControlKind::ComboBox:
       SetWindowTextW(child, text.c_str());
+      // Common Controls 6 sizes the opened list by this count, not by the
+      // height the box is given (PlaceChild), which the system's own takes.
+      SendMessageW(child, CB_SETMINVISIBLE, kOpenListEntries, 0);
       break;
     case ControlKind::OptionButton:
       if (StartsSelected(form_.Description(), control)) {
