@@ -475,9 +475,12 @@ def overlap(a, b):
 
 def broken_at_blanks_only(text, lines):
     """Whether `lines` are runs of `text`'s words, in order, with only
-    blanks between them."""
+    blanks between them, and no line but the first starts with a mark that
+    closes the words before it, as a colon alone on a line would."""
     at = 0
     for line in lines:
+        if at > 0 and line[:1] and line[0] in ":;,.!?)]}":
+            return False
         while at < len(text) and text[at] == " ":
             at += 1
         end = at + len(line)
