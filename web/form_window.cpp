@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/caption_wrap.h"
+#include "ui/drop_down_list.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "web/page.h"
@@ -210,7 +211,17 @@ void WebFormWindow::AddEntries(std::string_view control,
                                std::span<const std::string_view> entries) {
   const int index = IndexOf(control);
   if (index < 0) return;
-  for (const std::string_view entry : entries) page::AddEntry(number_, index, entry);
+  std::vector<std::string>& shown = entries_[index];
+  for (const std::string_view entry : entries) {
+    shown.emplace_back(entry);
+    page::AddEntry(number_, index, entry);
+  }
+}
+
+std::optional<std::size_t> WebFormWindow::HighlightOnOpen(int control) const {
+  const auto found = entries_.find(control);
+  if (found == entries_.end()) return std::nullopt;
+  return kodelcalc::HighlightOnOpen(found->second, page::TextOf(number_, control));
 }
 
 void WebFormWindow::AppendLines(std::string_view control,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class WebFormWindow : public FormView {
   void EnterPressed(int control);
   // The close box of the title bar.
   void CloseBoxClicked() { Close(); }
+  // The entry that the drop-down list `control` highlights as its list
+  // opens (HighlightOnOpen, from what its field shows now), or none.
+  std::optional<std::size_t> HighlightOnOpen(int control) const;
   // The lines that a command of a result list's context menu (or Ctrl+C)
   // copies, of the selected rows `rows`, joined by `lineEnd`.
   std::string Copied(int control, ListCommand command, std::span<const int> rows,
@@ -72,6 +76,8 @@ class WebFormWindow : public FormView {
   bool closedOnce_ = false;
   // The lines of each result list, as the page shows them.
   std::map<int, std::vector<std::string>> lines_;
+  // The entries of each drop-down list, in order.
+  std::map<int, std::vector<std::string>> entries_;
 };
 
 }  // namespace kodelcalc

@@ -4,6 +4,7 @@
 // once the event is done.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -92,6 +93,17 @@ KODELCALC_EXPORT(kodelcalc_click) void kodelcalc_click(int window, int control) 
 // Enter in a text box or a closed drop-down list.
 KODELCALC_EXPORT(kodelcalc_enter) void kodelcalc_enter(int window, int control) {
   kodelcalc::OnWindow(window, [control](kodelcalc::WebFormWindow& w) { w.EnterPressed(control); });
+}
+
+// The entry that a drop-down list highlights as its list opens, from what
+// its field shows now, or -1 for none.
+KODELCALC_EXPORT(kodelcalc_highlight_on_open)
+int kodelcalc_highlight_on_open(int window, int control) {
+  if (!Running()) return -1;
+  const kodelcalc::WebFormWindow* shown = Running()->system.WindowNumbered(window);
+  const std::optional<std::size_t> entry =
+      shown != nullptr ? shown->HighlightOnOpen(control) : std::nullopt;
+  return entry ? static_cast<int>(*entry) : -1;
 }
 
 // The close box of a window's title bar.

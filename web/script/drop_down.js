@@ -11,6 +11,8 @@ const DROPPED_ENTRIES = 12;
 
 // Makes `control` of `record` a drop-down list whose field shows `prompt`
 // and whose entries come by control.addEntry; `picked` runs after a pick.
+// Its list opens with the entry highlighted that the module says
+// (kodelcalc_highlight_on_open), from what the field shows.
 export function comboBox(record, control, prompt, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
@@ -50,14 +52,14 @@ export function comboBox(record, control, prompt, picked) {
       input.removeAttribute('aria-activedescendant');
     }
   };
-  // Opens the list, unless open or empty, with the entry picked last
+  // Opens the list, unless open or empty, with the module's entry
   // highlighted.
   const open = () => {
     if (!list.hidden || control.entries.length === 0) return;
     list.hidden = false;
     list.style.maxHeight = `${DROPPED_ENTRIES * 16 + 2}px`;
     input.setAttribute('aria-expanded', 'true');
-    highlight(control.current);
+    highlight(send('kodelcalc_highlight_on_open', record.number, control.index) ?? -1);
   };
   // Closes the list, unless closed, with nothing highlighted.
   const close = () => {
