@@ -173,17 +173,17 @@ QWidget* QtFormWindow::ControlNamed(std::string_view name) const {
 }
 
 void QtFormWindow::Place() {
-  // Not shown yet, the window's frame is an estimate: once it is shown,
-  // FitOnItsScreen keeps the real one on its screen.
-  const QRect frame = FrameOrEstimate();
-  const QPoint client = geometry().topLeft() - frame.topLeft();
+  // Until it is shown, the window has no frame that Qt knows of (the
+  // window manager adds it, or none), so it is placed as a frame of its
+  // client area alone; once shown, FitOnItsScreen keeps the real frame on
+  // its screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
   const std::optional<ScreenRect> placed = PlacedFrame(
-      form_.Description(), FrameSize{frame.width(), frame.height(), client.x(), client.y()},
+      form_.Description(), FrameSize{width(), height(), 0, 0},
       ScreenRect{area.left(), area.top(), area.width(), area.height()}, std::nullopt);
   if (!placed) return;  // where the window manager puts it
-  setGeometry(QRect(QPoint(placed->left, placed->top) + client, size()));
+  setGeometry(QRect(placed->left, placed->top, width(), height()));
   fitPending_ = true;
 }
 
