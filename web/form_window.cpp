@@ -105,6 +105,10 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .address = control->address,
                                      .description = linkDescription,
                                      .lines = lines,
+                                     .selected = StartsSelected(description, *control) ? 1 : 0,
+                                     .openEntries = control->kind == ControlKind::ComboBox
+                                                        ? kOpenListEntries
+                                                        : 0,
                                  });
   }
   // The first of the tab order; the selected option button of a frame,

@@ -747,6 +747,35 @@ class BehaviourTest(PageTest):
         self.expect_message(EXPECTED["messages"]["noLeftHand"])
         self.dismiss()
 
+    def test_an_opened_list_shows_its_entries_up_to_twelve(self):
+        """kosu's ten levels whole; a list of more, twelve of them and a
+        scroll bar for the rest."""
+        self.open("kosu")
+        combo = self.control("kosu", "Combo1")
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        rows = """
+const list = arguments[0];
+const row = list.querySelector('[role="option"]').offsetHeight;
+return [Math.floor(list.clientHeight / row), list.scrollHeight > list.clientHeight];
+"""
+
+        def shown():
+            self.input_of("kosu", "Combo1").click()
+            self.keys(Keys.F4)
+            self.wait_for(listbox.is_displayed, "the opened list")
+            seen = self.driver.execute_script(rows, listbox)
+            self.keys(Keys.ESCAPE)
+            self.wait_for(lambda: not listbox.is_displayed(), "the list closed")
+            return seen
+
+        self.assertEqual(shown(), [10, False])
+        # Five entries more, as the list's own entries are made.
+        self.driver.execute_script("""
+const list = arguments[0];
+for (let i = 0; i < 5; i += 1) list.append(list.querySelector('[role="option"]').cloneNode(true));
+""", listbox)
+        self.assertEqual(shown(), [12, True])
+
     def test_option_buttons_choose_the_direction(self):
         self.open("koex")
         radios = self.window("koex").find_elements(By.CSS_SELECTOR, "input[type='radio']")

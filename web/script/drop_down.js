@@ -14,13 +14,11 @@ import { probe } from './measure.js';
 import { kodelcalcEnter, kodelcalcHighlightOnOpen } from './page_interface.js';
 import { windows } from './windows.js';
 
-// How many entries an opened drop-down list shows before it scrolls.
-const DROPPED_ENTRIES = 12;
-
-// A drop-down list whose field shows `fields.text` (its prompt) and whose
-// entries come by addEntry(); a pick is the list's click.
+// A drop-down list whose field shows `fields.text` (its prompt), whose
+// opened list shows `fields.openEntries` entries before it scrolls, and
+// whose entries come by addEntry(); a pick is the list's click.
 export function makeComboBox(record, control, fields) {
-  comboBox(record, control, fields.text, clickOf(record, control));
+  comboBox(record, control, fields.text, fields.openEntries, clickOf(record, control));
   control.probe = probe(record, fields.text);
 }
 
@@ -30,11 +28,12 @@ export function addEntry(number, index, entry) {
   windows.get(number)?.controls.get(index)?.addEntry?.(entry);
 }
 
-// Makes `control` of `record` a drop-down list whose field shows `prompt`
-// and whose entries come by control.addEntry; `picked` runs after a pick.
+// Makes `control` of `record` a drop-down list whose field shows `prompt`,
+// whose opened list shows `shown` entries before it scrolls, and whose
+// entries come by control.addEntry; `picked` runs after a pick.
 // Its list opens with the entry highlighted that the module says
 // (kodelcalc_highlight_on_open), from what the field shows.
-function comboBox(record, control, prompt, picked) {
+function comboBox(record, control, prompt, shown, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
   const input = singleLineInput('combo-text', prompt);
@@ -78,7 +77,7 @@ function comboBox(record, control, prompt, picked) {
   const open = () => {
     if (!list.hidden || control.entries.length === 0) return;
     list.hidden = false;
-    list.style.maxHeight = `${DROPPED_ENTRIES * 16 + 2}px`;
+    list.style.maxHeight = `${shown * 16 + 2}px`;
     input.setAttribute('aria-expanded', 'true');
     highlight(kodelcalcHighlightOnOpen(record.number, control.index) ?? -1);
   };
