@@ -170,7 +170,7 @@ case "${1:-}" in
     ;;
   web-bench)
     install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-    build web web_site
+    build web web_site export_expectations
     /usr/bin/python3 bench/web_benchmark.py build/web
     ;;
   package)

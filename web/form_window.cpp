@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/caption_wrap.h"
+#include "ui/drop_down_list.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "web/page.h"
@@ -44,18 +45,6 @@ TextAlignment AlignmentOf(ControlKind kind) {
       break;
   }
   return TextAlignment::TopLeft;
-}
-
-// Where `control` lies at its table's place, in pixels of the client area:
-// an option button's place is its frame's plus its own.
-PixelRect BoxInClientArea(const FormDescription& description, const Control& control) {
-  PixelRect box = ToPixels(control.twips);
-  if (const Control* frame = control.frame.empty() ? nullptr : FindControl(description, control.frame)) {
-    const PixelRect origin = ToPixels(frame->twips);
-    box.left += origin.left;
-    box.top += origin.top;
-  }
-  return box;
 }
 
 // The page's file of a picture: the PNG of the same name.
@@ -116,6 +105,10 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .address = control->address,
                                      .description = linkDescription,
                                      .lines = lines,
+                                     .selected = StartsSelected(description, *control) ? 1 : 0,
+                                     .openEntries = control->kind == ControlKind::ComboBox
+                                                        ? kOpenListEntries
+                                                        : 0,
                                  });
   }
   // The first of the tab order; the selected option button of a frame,
@@ -155,7 +148,7 @@ void WebFormWindow::FitTexts() {
   measured.reserve(controls.size());
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const page::TextExtent& extent = extents[i];
-    measured.push_back(MeasuredControl{BoxInClientArea(description, controls[i]), extent.insets,
+    measured.push_back(MeasuredControl{PlaceInClientArea(description, controls[i]), extent.insets,
                                        extent.width, extent.height, extent.lines,
                                        AlignmentOf(controls[i].kind)});
   }
@@ -222,7 +215,17 @@ void WebFormWindow::AddEntries(std::string_view control,
                                std::span<const std::string_view> entries) {
   const int index = IndexOf(control);
   if (index < 0) return;
-  for (const std::string_view entry : entries) page::AddEntry(number_, index, entry);
+  std::vector<std::string>& shown = entries_[index];
+  for (const std::string_view entry : entries) {
+    shown.emplace_back(entry);
+    page::AddEntry(number_, index, entry);
+  }
+}
+
+std::optional<std::size_t> WebFormWindow::HighlightOnOpen(int control) const {
+  const auto found = entries_.find(control);
+  if (found == entries_.end()) return std::nullopt;
+  return kodelcalc::HighlightOnOpen(found->second, page::TextOf(number_, control));
 }
 
 void WebFormWindow::AppendLines(std::string_view control,

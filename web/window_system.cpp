@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/twips.h"
 #include "web/page.h"
@@ -9,8 +10,7 @@
 namespace kodelcalc {
 namespace {
 
-// Where the page puts windows that the system would place: cascaded from
-// the top left, one title bar further for each, as desktops do.
+// Where the page puts windows that the system would place.
 constexpr int kCascadeStart = 24;
 constexpr int kCascadeStep = 26;
 constexpr int kCascadeSteps = 8;
@@ -31,9 +31,7 @@ void WebWindowSystem::Create(Form& form) {
   const int number = nextNumber_++;
   auto window = std::make_unique<WebFormWindow>(
       number, form,
-      [this](Form& closing) {
-        if (closed_) closed_(closing);
-      },
+      [this](Form& closing) { Closed(closing); },
       [this, number](const Message& message) { ShowMessage(number, message); });
   windows_[number] = Shown{std::move(window), {}, 1};
 }
@@ -52,31 +50,25 @@ void WebWindowSystem::ShowNew(Form& form) {
     shown.frame = ScreenRect{
         0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
         shown.window->ClientHeight() + insets.top + insets.bottom};
-    // Where it goes as it is drawn, at the scale the page allows.
+    // Where it goes as it is drawn, at the scale the page allows; the page
+    // puts the windows that the system would place cascaded from the top
+    // left, one title bar further for each, as desktops do.
     const double scale = ScaleOf(shown.frame, viewport);
-    const int width = static_cast<int>(std::floor(shown.frame.width * scale));
-    const int height = static_cast<int>(std::floor(shown.frame.height * scale));
-    int left = 0;
-    int top = 0;
-    switch (description.placement) {
-      case Placement::Fixed:
-        left = TwipsToPixels(description.fixedAt.left) -
-               static_cast<int>(std::lround(insets.left * scale));
-        top = TwipsToPixels(description.fixedAt.top) -
-              static_cast<int>(std::lround(insets.top * scale));
-        break;
-      case Placement::CentredOnScreen:
-        left = (viewport.width - width) / 2;
-        top = (viewport.height - height) / 2;
-        break;
-      case Placement::SystemDefault: {
-        const int step = defaultPlaced_++ % kCascadeSteps;
-        left = kCascadeStart + step * kCascadeStep;
-        top = kCascadeStart + step * kCascadeStep;
-        break;
-      }
+    const FrameSize drawn{static_cast<int>(std::floor(shown.frame.width * scale)),
+                          static_cast<int>(std::floor(shown.frame.height * scale)),
+                          static_cast<int>(std::lround(insets.left * scale)),
+                          static_cast<int>(std::lround(insets.top * scale))};
+    std::optional<ScreenPoint> cascaded;
+    if (description.placement == Placement::SystemDefault) {
+      const int step = defaultPlaced_++ % kCascadeSteps;
+      const int corner = kCascadeStart + step * kCascadeStep;
+      cascaded = ScreenPoint{corner, corner};
     }
-    Fit(shown, left, top);
+    const ScreenRect placed =
+        PlacedFrame(description, drawn, ScreenRect{0, 0, viewport.width, viewport.height},
+                    cascaded)
+            .value_or(ScreenRect{});
+    Fit(shown, placed.left, placed.top);
     page::ShowWindow(number, shown.window->FirstFocus());
     return;
   }

@@ -23,10 +23,6 @@ class WebWindowSystem : public WindowSystem {
   // `quit` ends the program: the page then says so.
   explicit WebWindowSystem(std::function<void()> quit);
 
-  // Where a window's closing goes: the lifecycle's CloseWindow. Set once,
-  // before the first window opens.
-  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
-
   void Create(Form& form) override;
   void ShowNew(Form& form) override;
   void Activate(Form& form) override;
@@ -59,7 +55,6 @@ class WebWindowSystem : public WindowSystem {
   void Fit(Shown& shown, int left, int top);
 
   std::function<void()> quit_;
-  std::function<void(Form&)> closed_;
   std::map<int, Shown> windows_;
   int nextNumber_ = 1;
   int defaultPlaced_ = 0;  // windows placed where the system puts new ones

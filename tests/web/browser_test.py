@@ -475,9 +475,12 @@ def overlap(a, b):
 
 def broken_at_blanks_only(text, lines):
     """Whether `lines` are runs of `text`'s words, in order, with only
-    blanks between them."""
+    blanks between them, and no line but the first starts with a mark that
+    closes the words before it, as a colon alone on a line would."""
     at = 0
     for line in lines:
+        if at > 0 and line[:1] and line[0] in ":;,.!?)]}":
+            return False
         while at < len(text) and text[at] == " ":
             at += 1
         end = at + len(line)
@@ -687,6 +690,91 @@ class BehaviourTest(PageTest):
         self.input_of("kora", "Combo3").click()
         self.keys(Keys.ENTER)
         self.assertEqual(len(self.list_lines("kora")), 2 * before)
+
+    def test_an_opened_list_starts_from_what_the_box_shows(self):
+        """As Windows' editable drop-down lists: the entry that begins with
+        what the box shows is highlighted (ignoring case), or none; with
+        none, the first arrow key highlights the first entry. Enter picks
+        what is highlighted, or nothing."""
+        self.open("kora")
+
+        def highlighted(name):
+            options = self.control("kora", name).find_elements(By.CSS_SELECTOR, "[role='option']")
+            return [o.get_attribute("textContent") for o in options
+                    if o.get_attribute("aria-selected") == "true"]
+
+        def open_list(name):
+            self.input_of("kora", name).click()
+            self.keys(Keys.F4)
+            listbox = self.control("kora", name).find_element(By.CSS_SELECTOR, "[role='listbox']")
+            self.wait_for(listbox.is_displayed, f"the opened list of {name}")
+
+        def value(name):
+            return self.input_of("kora", name).get_attribute("value")
+
+        # The prompt begins no entry: F4, Down, Down, Enter picks the second.
+        open_list("Combo1")
+        self.assertEqual(highlighted("Combo1"), [])
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(value("Combo1"), "세시투구")
+        # From the entry picked, Down goes on to the next.
+        open_list("Combo1")
+        self.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(value("Combo1"), "연청투구")
+        # A typed beginning of an entry: opened, the list highlights that
+        # entry, and Enter picks it.
+        self.type_into("kora", "Combo2", "금")
+        open_list("Combo2")
+        self.assertEqual(highlighted("Combo2"), ["금장패"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo2"), "금장패")
+        self.control("kora", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noLeftHand"])
+        self.dismiss()
+        # Typed over a pick, the list starts from the text, not the pick.
+        self.type_into("kora", "Combo2", "강철")
+        open_list("Combo2")
+        self.assertEqual(highlighted("Combo2"), ["강철손목보호대"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo2"), "강철손목보호대")
+        # A text that begins none: Enter closes the list and picks nothing.
+        self.type_into("kora", "Combo3", "없는")
+        open_list("Combo3")
+        self.assertEqual(highlighted("Combo3"), [])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo3"), "없는")
+        self.control("kora", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noLeftHand"])
+        self.dismiss()
+
+    def test_an_opened_list_shows_its_entries_up_to_twelve(self):
+        """kosu's ten levels whole; a list of more, twelve of them and a
+        scroll bar for the rest."""
+        self.open("kosu")
+        combo = self.control("kosu", "Combo1")
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        rows = """
+const list = arguments[0];
+const row = list.querySelector('[role="option"]').offsetHeight;
+return [Math.floor(list.clientHeight / row), list.scrollHeight > list.clientHeight];
+"""
+
+        def shown():
+            self.input_of("kosu", "Combo1").click()
+            self.keys(Keys.F4)
+            self.wait_for(listbox.is_displayed, "the opened list")
+            seen = self.driver.execute_script(rows, listbox)
+            self.keys(Keys.ESCAPE)
+            self.wait_for(lambda: not listbox.is_displayed(), "the list closed")
+            return seen
+
+        self.assertEqual(shown(), [10, False])
+        # Five entries more, as the list's own entries are made.
+        self.driver.execute_script("""
+const list = arguments[0];
+for (let i = 0; i < 5; i += 1) list.append(list.querySelector('[role="option"]').cloneNode(true));
+""", listbox)
+        self.assertEqual(shown(), [12, True])
 
     def test_option_buttons_choose_the_direction(self):
         self.open("koex")

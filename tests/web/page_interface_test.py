@@ -36,7 +36,7 @@ SCRIPT_CHANGES = [
      "export function showWindow(number, focus)", "export function showWindow(number)",
      "showWindow, which answers ShowWindow, takes 1 parameters, not 2"),
     ("a record handed to the script is taken without one of its fields", "controls.js",
-     "address, description, lines,\n}) {", "address, description,\n}) {",
+     "selected, openEntries,\n}) {", "selected,\n}) {",
      "createControl, which answers CreateControl, takes '{ index,"),
     ("a record given back is made without one of its fields", "measure.js",
      "height: roundedUp(bounds.height), lines,", "height: roundedUp(bounds.height),",

@@ -37,6 +37,7 @@ export function controlId(number, name) {
 // once that input is made. A kind without a maker makes nothing.
 export function createControl(number, {
   index, kind, name, text, left, top, width, height, parent, names, address, description, lines,
+  selected, openEntries,
 }) {
   const record = windows.get(number);
   const container = parent >= 0 ? record.controls.get(parent).element : record.client;
@@ -44,7 +45,7 @@ export function createControl(number, {
   const id = controlId(number, name);
   const make = MAKERS[kind];
   if (!make) return;
-  make(record, control, { text, parent, names, address, description, lines, container });
+  make(record, control, { text, parent, names, address, description, lines, selected, openEntries });
   (control.input || control.element).id = id;
   control.element.dataset.name = name;
   place(control.element, left, top, width, height);
@@ -140,16 +141,17 @@ export function makeFrame(record, control, fields) {
   control.element = frame;
 }
 
-// An option button captioned `fields.text`, one of its frame's group; the
-// first of a frame starts selected. Selecting it is its click.
+// An option button captioned `fields.text`, one of its frame's group,
+// selected at first where `fields.selected` is 1. Selecting it is its
+// click.
 export function makeOptionButton(record, control, fields) {
-  const { text, parent, container } = fields;
+  const { text, parent, selected } = fields;
   const option = document.createElement('label');
   option.className = 'option-button';
   const input = document.createElement('input');
   input.type = 'radio';
   input.name = `w${record.number}-${record.controls.get(parent)?.name ?? 'options'}`;
-  input.checked = container.querySelector('input[type="radio"]') === null;
+  input.checked = selected !== 0;
   input.addEventListener('change', clickOf(record, control));
   const caption = document.createElement('span');
   caption.textContent = text;

@@ -11,16 +11,14 @@
 
 import { clickOf, controlId, singleLineInput } from './controls.js';
 import { probe } from './measure.js';
-import { kodelcalcEnter } from './page_interface.js';
+import { kodelcalcEnter, kodelcalcHighlightOnOpen } from './page_interface.js';
 import { windows } from './windows.js';
 
-// How many entries an opened drop-down list shows before it scrolls.
-const DROPPED_ENTRIES = 12;
-
-// A drop-down list whose field shows `fields.text` (its prompt) and whose
-// entries come by addEntry(); a pick is the list's click.
+// A drop-down list whose field shows `fields.text` (its prompt), whose
+// opened list shows `fields.openEntries` entries before it scrolls, and
+// whose entries come by addEntry(); a pick is the list's click.
 export function makeComboBox(record, control, fields) {
-  comboBox(record, control, fields.text, clickOf(record, control));
+  comboBox(record, control, fields.text, fields.openEntries, clickOf(record, control));
   control.probe = probe(record, fields.text);
 }
 
@@ -30,9 +28,12 @@ export function addEntry(number, index, entry) {
   windows.get(number)?.controls.get(index)?.addEntry?.(entry);
 }
 
-// Makes `control` of `record` a drop-down list whose field shows `prompt`
-// and whose entries come by control.addEntry; `picked` runs after a pick.
-function comboBox(record, control, prompt, picked) {
+// Makes `control` of `record` a drop-down list whose field shows `prompt`,
+// whose opened list shows `shown` entries before it scrolls, and whose
+// entries come by control.addEntry; `picked` runs after a pick.
+// Its list opens with the entry highlighted that the module says
+// (kodelcalc_highlight_on_open), from what the field shows.
+function comboBox(record, control, prompt, shown, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
   const input = singleLineInput('combo-text', prompt);
@@ -71,14 +72,14 @@ function comboBox(record, control, prompt, picked) {
       input.removeAttribute('aria-activedescendant');
     }
   };
-  // Opens the list, unless open or empty, with the entry picked last
+  // Opens the list, unless open or empty, with the module's entry
   // highlighted.
   const open = () => {
     if (!list.hidden || control.entries.length === 0) return;
     list.hidden = false;
-    list.style.maxHeight = `${DROPPED_ENTRIES * 16 + 2}px`;
+    list.style.maxHeight = `${shown * 16 + 2}px`;
     input.setAttribute('aria-expanded', 'true');
-    highlight(control.current);
+    highlight(kodelcalcHighlightOnOpen(record.number, control.index) ?? -1);
   };
   // Closes the list, unless closed, with nothing highlighted.
   const close = () => {
