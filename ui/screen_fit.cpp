@@ -21,4 +21,13 @@ ScreenRect FitOnScreen(const ScreenRect& frame, const ScreenRect& available) {
                     frame.width, frame.height};
 }
 
+ScreenRect PlaceFixed(const ScreenRect& frame, const ScreenRect& available) {
+  const int roomLeft = frame.left - available.left;
+  const int roomRight = available.left + available.width - (frame.left + frame.width);
+  if (roomRight >= roomLeft) return frame;
+  return ScreenRect{available.left + (available.width - frame.width) / 2,
+                    available.top + (available.height - frame.height) / 2, frame.width,
+                    frame.height};
+}
+
 }  // namespace kodelcalc

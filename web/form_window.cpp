@@ -1,10 +1,12 @@
 #include "web/form_window.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
 #include "ui/caption_wrap.h"
+#include "ui/phone_layout.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "web/page.h"
@@ -65,6 +67,43 @@ std::string PictureFile(std::string_view picture) {
   return file + ".png";
 }
 
+// Where each control goes on a phone's sheet: its row and what it is in it.
+struct SheetPlace {
+  int row = 0;
+  page::RowPart part = page::RowPart::Text;
+};
+
+std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& description) {
+  std::map<const Control*, SheetPlace> places;
+  const std::vector<PhoneRow> rows = PhoneRows(description);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    bool afterBox = false;
+    for (const Control* control : rows[row].controls) {
+      page::RowPart part = page::RowPart::Text;
+      switch (rows[row].kind) {
+        case PhoneRowKind::Field:
+          if (control->kind == ControlKind::TextBox || control->kind == ControlKind::ComboBox) {
+            part = page::RowPart::Box;
+            afterBox = true;
+          } else {
+            part = afterBox ? page::RowPart::Unit : page::RowPart::Label;
+          }
+          break;
+        case PhoneRowKind::Buttons: part = page::RowPart::Button; break;
+        case PhoneRowKind::Texts: part = page::RowPart::Text; break;
+        case PhoneRowKind::Frame:
+          part = control->kind == ControlKind::Frame ? page::RowPart::Frame
+                                                     : page::RowPart::Option;
+          break;
+        case PhoneRowKind::List: part = page::RowPart::List; break;
+        case PhoneRowKind::Picture: part = page::RowPart::Picture; break;
+      }
+      places[control] = SheetPlace{static_cast<int>(row), part};
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> closed,
@@ -79,6 +118,7 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
   // text boxes, the only controls whose first text has them: the browser's
   // first use of its number formats is slow, and the main window has none.
   std::optional<NumberSeparators> separators;
+  const std::map<const Control*, SheetPlace> sheet = SheetPlaces(description);
   for (const Control* control : CreationOrder(description)) {
     const PixelRect pixels = ToPixels(control->twips);
     std::string text;
@@ -96,6 +136,7 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
     const std::string linkDescription = control->kind == ControlKind::LinkLabel
                                             ? LinkDescription(*control)
                                             : std::string();
+    const auto place = sheet.find(control);
     int names = -1;
     for (const Control& input : description.controls) {
       if (!input.namedBy.empty() && input.namedBy == control->name) {
@@ -116,6 +157,13 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .address = control->address,
                                      .description = linkDescription,
                                      .lines = lines,
+                                     .row = place == sheet.end() ? 0 : place->second.row,
+                                     .part = place == sheet.end() ? page::RowPart::Text
+                                                                  : place->second.part,
+                                     // Only a text box's keypad depends on the
+                                     // separators, which it has asked for.
+                                     .keypad = KeypadOf(*control, separators.value_or(
+                                                                      NumberSeparators{".", ","})),
                                  });
   }
   // The first of the tab order; the selected option button of a frame,

@@ -22,7 +22,8 @@ KODELCALC_IMPORT(control_create)
 void control_create(int window, int index, int kind, Text name, Length nameLength, Text text,
                     Length textLength, int left, int top, int width, int height, int parent,
                     int names, Text address, Length addressLength, Text description,
-                    Length descriptionLength, Text lines, Length linesLength);
+                    Length descriptionLength, Text lines, Length linesLength, int row, int part,
+                    int keypad);
 KODELCALC_IMPORT(line_width) int line_width(int window, int control, Text line, Length length);
 KODELCALC_IMPORT(lines_show) void lines_show(int window, int control, Text lines, Length length);
 KODELCALC_IMPORT(texts_measure) void texts_measure(int window, int controls, int* extents);
@@ -31,6 +32,7 @@ void control_place(int window, int control, int left, int top, int width, int he
 KODELCALC_IMPORT(client_height_set) void client_height_set(int window, int height);
 KODELCALC_IMPORT(window_insets) void window_insets(int window, int* insets);
 KODELCALC_IMPORT(viewport_size) void viewport_size(int* size);
+KODELCALC_IMPORT(sheets_set) void sheets_set(int sheets);
 KODELCALC_IMPORT(window_place) void window_place(int window, int left, int top, double scale);
 KODELCALC_IMPORT(window_show) void window_show(int window, int focus);
 KODELCALC_IMPORT(window_activate) void window_activate(int window);
@@ -87,7 +89,8 @@ void CreateControl(int window, const ControlElement& c) {
   control_create(window, c.index, static_cast<int>(c.kind), c.name.data(), c.name.size(),
                  c.text.data(), c.text.size(), c.left, c.top, c.width, c.height, c.parent,
                  c.names, c.address.data(), c.address.size(), c.description.data(),
-                 c.description.size(), c.lines.data(), c.lines.size());
+                 c.description.size(), c.lines.data(), c.lines.size(), c.row,
+                 static_cast<int>(c.part), static_cast<int>(c.keypad));
 }
 
 int LineWidth(int window, int control, std::string_view line) {
@@ -126,11 +129,14 @@ FrameInsets InsetsOf(int window) {
   return FrameInsets{insets[0], insets[1], insets[2], insets[3]};
 }
 
-Viewport ViewportSize() {
-  int size[2] = {};
-  viewport_size(size);
-  return Viewport{size[0], size[1]};
+PageTraits ViewportSize() {
+  // Width, height, 1 for a coarse pointer, the screen's shorter side.
+  int traits[4] = {};
+  viewport_size(traits);
+  return PageTraits{traits[0], traits[1], traits[2] != 0, traits[3]};
 }
+
+void SetSheets(bool sheets) { sheets_set(sheets ? 1 : 0); }
 
 void PlaceWindow(int window, int left, int top, double scale) {
   window_place(window, left, top, scale);

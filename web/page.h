@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/phone_layout.h"
 #include "ui/text_fit.h"
 
 namespace kodelcalc::page {
@@ -30,6 +31,19 @@ enum class Kind : std::int32_t {
   Picture = 8,
 };
 Kind KindOf(ControlKind kind);
+
+// What a control is in its row of a phone's sheet (PhoneRows), by number.
+enum class RowPart : std::int32_t {
+  Label = 0,   // the label before the box it names
+  Box = 1,     // a text box or drop-down list
+  Unit = 2,    // the label after a box, its unit
+  Button = 3,
+  Text = 4,    // a label or link of a row of texts
+  Frame = 5,
+  Option = 6,  // an option button in its frame
+  List = 7,
+  Picture = 8,
+};
 
 // One control as the page creates it, in CSS pixels of the client area (or
 // of its frame).
@@ -49,6 +63,11 @@ struct ControlElement {
   // A button's caption as its lines, each ended by "\n"; the caption itself
   // has no line break.
   std::string_view lines;
+  // Its row on a phone's sheet, from 0, and what it is there.
+  int row = 0;
+  RowPart part = RowPart::Text;
+  // The on-screen keyboard it brings up.
+  Keypad keypad = Keypad::None;
 };
 
 // A window, hidden, with its title bar and a client area of `width` x
@@ -97,12 +116,10 @@ struct FrameInsets {
 };
 FrameInsets InsetsOf(int window);
 
-// The page's area for windows, in CSS pixels.
-struct Viewport {
-  int width = 0;
-  int height = 0;
-};
-Viewport ViewportSize();
+// The page's area for windows, in CSS pixels, and the screen it is on.
+PageTraits ViewportSize();
+// Shows every window as a sheet, for a phone (ShowsSheets), or as a window.
+void SetSheets(bool sheets);
 
 // Puts the window's frame with its top-left corner at `left`, `top`, drawn
 // at `scale` (1: as laid out; below 1 on a page narrower than the window).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/phone_layout.h"
 #include "ui/twips.h"
 #include "web/page.h"
 
@@ -17,7 +18,7 @@ constexpr int kCascadeSteps = 8;
 
 // The scale a window of `frame`'s size is drawn at: 1, or smaller as a
 // whole where the page is narrower or lower than the window.
-double ScaleOf(const ScreenRect& frame, const page::Viewport& viewport) {
+double ScaleOf(const ScreenRect& frame, const PageTraits& viewport) {
   if (viewport.width <= 0 || viewport.height <= 0) return 1;
   return std::min({1.0, static_cast<double>(viewport.width) / frame.width,
                    static_cast<double>(viewport.height) / frame.height});
@@ -48,7 +49,8 @@ void WebWindowSystem::ShowNew(Form& form) {
     if (&shown.window->form() != &form) continue;
     const FormDescription& description = form.Description();
     const page::FrameInsets insets = page::InsetsOf(number);
-    const page::Viewport viewport = page::ViewportSize();
+    const PageTraits viewport = page::ViewportSize();
+    ShowAs(viewport);
     shown.frame = ScreenRect{
         0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
         shown.window->ClientHeight() + insets.top + insets.bottom};
@@ -59,12 +61,18 @@ void WebWindowSystem::ShowNew(Form& form) {
     int left = 0;
     int top = 0;
     switch (description.placement) {
-      case Placement::Fixed:
-        left = TwipsToPixels(description.fixedAt.left) -
-               static_cast<int>(std::lround(insets.left * scale));
-        top = TwipsToPixels(description.fixedAt.top) -
-              static_cast<int>(std::lround(insets.top * scale));
+      case Placement::Fixed: {
+        const ScreenRect placed = PlaceFixed(
+            ScreenRect{TwipsToPixels(description.fixedAt.left) -
+                           static_cast<int>(std::lround(insets.left * scale)),
+                       TwipsToPixels(description.fixedAt.top) -
+                           static_cast<int>(std::lround(insets.top * scale)),
+                       width, height},
+            ScreenRect{0, 0, viewport.width, viewport.height});
+        left = placed.left;
+        top = placed.top;
         break;
+      }
       case Placement::CentredOnScreen:
         left = (viewport.width - width) / 2;
         top = (viewport.height - height) / 2;
@@ -82,8 +90,15 @@ void WebWindowSystem::ShowNew(Form& form) {
   }
 }
 
+void WebWindowSystem::ShowAs(const PageTraits& page) {
+  const bool sheets = ShowsSheets(page);
+  if (sheets_ && *sheets_ == sheets) return;
+  sheets_ = sheets;
+  page::SetSheets(sheets);
+}
+
 void WebWindowSystem::Fit(Shown& shown, int left, int top) {
-  const page::Viewport viewport = page::ViewportSize();
+  const PageTraits viewport = page::ViewportSize();
   shown.scale = ScaleOf(shown.frame, viewport);
   const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
   const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
@@ -119,6 +134,7 @@ void WebWindowSystem::Moved(int number, int left, int top) {
 }
 
 void WebWindowSystem::ViewportChanged() {
+  ShowAs(page::ViewportSize());
   for (auto& [number, shown] : windows_) Fit(shown, shown.frame.left, shown.frame.top);
 }
 
