@@ -67,15 +67,18 @@ std::string PictureFile(std::string_view picture) {
   return file + ".png";
 }
 
-// Where each control goes on a phone's sheet: its row and what it is in it.
+// Where each control goes on a phone's sheet: its row, its place in the
+// order of reading, and what it is in its row.
 struct SheetPlace {
   int row = 0;
+  int order = 0;
   page::RowPart part = page::RowPart::Text;
 };
 
 std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& description) {
   std::map<const Control*, SheetPlace> places;
   const std::vector<PhoneRow> rows = PhoneRows(description);
+  int order = 0;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     bool afterBox = false;
     for (const Control* control : rows[row].controls) {
@@ -98,7 +101,7 @@ std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& descript
         case PhoneRowKind::List: part = page::RowPart::List; break;
         case PhoneRowKind::Picture: part = page::RowPart::Picture; break;
       }
-      places[control] = SheetPlace{static_cast<int>(row), part};
+      places[control] = SheetPlace{static_cast<int>(row), order++, part};
     }
   }
   return places;
@@ -133,9 +136,9 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
     const std::string lines = control->kind == ControlKind::Button
                                   ? CaptionLines(control->text, pixels.width)
                                   : std::string();
-    const std::string linkDescription = control->kind == ControlKind::LinkLabel
-                                            ? LinkDescription(*control)
-                                            : std::string();
+    std::string linkDescription;
+    if (control->kind == ControlKind::LinkLabel) linkDescription = LinkDescription(*control);
+    if (control->kind == ControlKind::ListBox) linkDescription = ResultListName(description.title);
     const auto place = sheet.find(control);
     int names = -1;
     for (const Control& input : description.controls) {
@@ -158,6 +161,7 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .description = linkDescription,
                                      .lines = lines,
                                      .row = place == sheet.end() ? 0 : place->second.row,
+                                     .order = place == sheet.end() ? 0 : place->second.order,
                                      .part = place == sheet.end() ? page::RowPart::Text
                                                                   : place->second.part,
                                      // Only a text box's keypad depends on the

@@ -22,8 +22,8 @@ KODELCALC_IMPORT(control_create)
 void control_create(int window, int index, int kind, Text name, Length nameLength, Text text,
                     Length textLength, int left, int top, int width, int height, int parent,
                     int names, Text address, Length addressLength, Text description,
-                    Length descriptionLength, Text lines, Length linesLength, int row, int part,
-                    int keypad);
+                    Length descriptionLength, Text lines, Length linesLength, int row,
+                    int order, int part, int keypad);
 KODELCALC_IMPORT(line_width) int line_width(int window, int control, Text line, Length length);
 KODELCALC_IMPORT(lines_show) void lines_show(int window, int control, Text lines, Length length);
 KODELCALC_IMPORT(texts_measure) void texts_measure(int window, int controls, int* extents);
@@ -89,7 +89,7 @@ void CreateControl(int window, const ControlElement& c) {
   control_create(window, c.index, static_cast<int>(c.kind), c.name.data(), c.name.size(),
                  c.text.data(), c.text.size(), c.left, c.top, c.width, c.height, c.parent,
                  c.names, c.address.data(), c.address.size(), c.description.data(),
-                 c.description.size(), c.lines.data(), c.lines.size(), c.row,
+                 c.description.size(), c.lines.data(), c.lines.size(), c.row, c.order,
                  static_cast<int>(c.part), static_cast<int>(c.keypad));
 }
 

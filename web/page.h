@@ -59,12 +59,15 @@ struct ControlElement {
   int parent = -1;        // the frame that holds it, or -1: the client area
   int names = -1;         // the input that this label names, or -1
   std::string_view address;  // a link label's web address
-  std::string_view description;  // what screen readers hear of a link
+  std::string_view description;  // what screen readers hear of a link; a
+                                 // result list's name
   // A button's caption as its lines, each ended by "\n"; the caption itself
   // has no line break.
   std::string_view lines;
-  // Its row on a phone's sheet, from 0, and what it is there.
+  // Its row on a phone's sheet, from 0, its place in the order it is read
+  // there, from 0, and what it is in its row.
   int row = 0;
+  int order = 0;
   RowPart part = RowPart::Text;
   // The on-screen keyboard it brings up.
   Keypad keypad = Keypad::None;

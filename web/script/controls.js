@@ -5,7 +5,7 @@
 
 import { comboBox } from './drop_down.js';
 import { probe } from './measure.js';
-import { KIND } from './page_interface.js';
+import { KEYPAD, KIND, ROW_PARTS } from './page_interface.js';
 import { giveText, send, takeText } from './program.js';
 import { resultList } from './result_list.js';
 import { windows } from './windows.js';
@@ -27,9 +27,12 @@ export function controlId(number, name) {
 // The control in row `index` of window `number`, of `kind` (KIND), in its
 // frame `parent` (or the client area for -1), at its place, after the
 // controls made before it; a label that names the input `names` becomes
-// its label once that input is made. An unknown kind makes nothing.
+// its label once that input is made. On a phone's sheet it goes in row
+// `row` as `part` (ROW_PARTS), `order`th in the order of reading, and a
+// text field brings up `keypad`. A result list is named by `description`.
+// An unknown kind makes nothing.
 export function createControl(number, index, kind, name, text, left, top, width, height, parent,
-  names, address, description, lines) {
+  names, address, description, lines, row, order, part, keypad) {
   const record = windows.get(number);
   const container = parent >= 0 ? record.controls.get(parent).element : record.client;
   const control = { index, kind, name, element: null, input: null };
@@ -70,6 +73,9 @@ export function createControl(number, index, kind, name, text, left, top, width,
     }
     case KIND.TEXT_BOX: {
       const input = singleLineInput('text-box', text);
+      // Enter computes.
+      input.enterKeyHint = 'go';
+      if (keypad === KEYPAD.DECIMAL) input.inputMode = 'decimal';
       control.probe = probe(record, text);
       input.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
@@ -85,7 +91,7 @@ export function createControl(number, index, kind, name, text, left, top, width,
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'button';
-      button.setAttribute('aria-label', text);
+      // Named by its text as shown: its lines, one blank between them.
       showLines(button, text, lines);
       button.addEventListener('click', click);
       control.element = button;
@@ -93,6 +99,7 @@ export function createControl(number, index, kind, name, text, left, top, width,
     }
     case KIND.LIST_BOX:
       control.element = resultList(record, control);
+      control.element.setAttribute('aria-label', description);
       break;
     case KIND.COMBO_BOX:
       comboBox(record, control, text, click);
@@ -136,14 +143,33 @@ export function createControl(number, index, kind, name, text, left, top, width,
   }
   (control.input || control.element).id = id;
   control.element.dataset.name = name;
+  control.element.dataset.row = ROW_PARTS[part] ?? 'text';
   place(control.element, left, top, width, height);
   record.controls.set(index, control);
   container.append(control.element);
+  if (parent < 0) inRow(record, control.element, row, order);
   // The label made before this input names it now, and its opened list.
   for (const label of record.client.querySelectorAll(`label[data-names="${index}"]`)) {
     label.htmlFor = id;
     control.element.querySelector('[role="listbox"]')?.setAttribute('aria-labelledby', label.id);
   }
+}
+
+// `element` in row `row` of `record`'s sheet, `order`th in reading, each
+// row ended by an element after its last control, where the style sheet
+// breaks the line.
+function inRow(record, element, row, order) {
+  element.style.order = String(2 * order);
+  if (!record.rowEnds) record.rowEnds = new Map();
+  let end = record.rowEnds.get(row);
+  if (!end) {
+    end = document.createElement('div');
+    end.className = 'row-end';
+    end.setAttribute('aria-hidden', 'true');
+    record.client.append(end);
+    record.rowEnds.set(row, end);
+  }
+  end.style.order = String(Math.max(Number(end.style.order || 0), 2 * order + 1));
 }
 
 // `element` shows `lines` (each ended by "\n", runs of `text`) one below
@@ -191,23 +217,26 @@ export function singleLineInput(className, text) {
 }
 
 // Pasted or dropped text keeps what comes before its first line break,
-// without NUL characters, as the module says.
+// without NUL characters, as the module says. Text that keeps as it is goes
+// in as the browser puts it; other text goes in as typed text would, in
+// place of the selection, so that the browser's undo takes either back.
 function singleLine(input) {
   const insert = (event, text) => {
-    event.preventDefault();
     const length = send('kodelcalc_single_line', giveText(text));
+    if (length === undefined) return;
     const kept = takeText(length);
-    input.setRangeText(kept, input.selectionStart ?? input.value.length,
-      input.selectionEnd ?? input.value.length, 'end');
-    input.dispatchEvent(new Event('input', { bubbles: true }));
+    if (kept === text) return;
+    event.preventDefault();
+    input.focus();
+    if (kept !== '') document.execCommand('insertText', false, kept);
+    else if (input.selectionStart !== input.selectionEnd) document.execCommand('delete');
   };
   input.addEventListener('paste', (event) => {
-    insert(event, event.clipboardData?.getData('text/plain') ?? '');
+    const text = event.clipboardData?.getData('text/plain');
+    if (text !== undefined) insert(event, text);
   });
   input.addEventListener('drop', (event) => {
     const text = event.dataTransfer?.getData('text/plain');
-    if (text === undefined) return;
-    input.focus();
-    insert(event, text);
+    if (text !== undefined) insert(event, text);
   });
 }

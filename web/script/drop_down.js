@@ -1,6 +1,7 @@
 // The drop-down lists, as the ARIA combobox pattern: a text field, its
 // arrow button and the list of entries that opens below it, worked by
-// pointer and keys as Windows' own. A pick sends a click; Enter on the
+// pointer and keys as Windows' own; a tap anywhere on it opens or closes
+// it, without the on-screen keyboard. A pick sends a click; Enter on the
 // closed list sends kodelcalc_enter.
 
 import { controlId, singleLineInput } from './controls.js';
@@ -18,6 +19,8 @@ export function comboBox(record, control, prompt, picked) {
   input.setAttribute('role', 'combobox');
   input.setAttribute('aria-autocomplete', 'none');
   input.setAttribute('aria-expanded', 'false');
+  // Typed text never counts: a finger gets no keyboard for it.
+  input.inputMode = 'none';
   const button = document.createElement('button');
   button.type = 'button';
   button.className = 'combo-button';
@@ -89,10 +92,17 @@ export function comboBox(record, control, prompt, picked) {
     control.entries.push(entry);
   };
 
-  button.addEventListener('pointerdown', (event) => {
+  // Opens or closes the list, the focus in its field.
+  const toggle = (event) => {
     event.preventDefault();
     input.focus();
     if (list.hidden) open(); else close();
+  };
+  button.addEventListener('pointerdown', toggle);
+  // A finger or a pen on the field: as on its button; a mouse selects text
+  // in it, as on the desktop.
+  input.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse') toggle(event);
   });
   input.addEventListener('keydown', (event) => {
     const { key, altKey } = event;

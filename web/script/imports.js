@@ -12,7 +12,7 @@ import { giveText, numbersAt, textAt } from './program.js';
 import { setListMenu } from './result_list.js';
 import { localeNow, localeSeparators, openTab, showEndPage, writeClipboard } from './services.js';
 import {
-  FRAME, activateWindow, createWindow, placeWindow, removeWindow, showWindow, windows,
+  FRAME, activateWindow, createWindow, placeWindow, removeWindow, showSheets, showWindow, windows,
 } from './windows.js';
 
 export const pageImports = {
@@ -21,10 +21,10 @@ export const pageImports = {
   },
   control_create: (number, index, kind, name, nameLength, text, textLength, left, top, width,
     height, parent, names, address, addressLength, description, descriptionLength, lines,
-    linesLength) => {
+    linesLength, row, order, part, keypad) => {
     createControl(number, index, kind, textAt(name, nameLength), textAt(text, textLength), left,
       top, width, height, parent, names, textAt(address, addressLength),
-      textAt(description, descriptionLength), textAt(lines, linesLength));
+      textAt(description, descriptionLength), textAt(lines, linesLength), row, order, part, keypad);
   },
   line_width: (number, index, line, length) => {
     const record = windows.get(number);
@@ -49,8 +49,11 @@ export const pageImports = {
   },
   viewport_size: (pointer) => {
     // The desktop fills the page's viewport.
-    numbersAt(pointer, 2).set([window.innerWidth, window.innerHeight]);
+    numbersAt(pointer, 4).set([window.innerWidth, window.innerHeight,
+      matchMedia('(pointer: coarse)').matches ? 1 : 0,
+      Math.min(window.screen.width, window.screen.height)]);
   },
+  sheets_set: (on) => showSheets(on !== 0),
   window_place: placeWindow,
   window_show: showWindow,
   window_activate: activateWindow,

@@ -16,10 +16,17 @@ let message = null; // the message box shown, if any
 // Shows `title` and `text` with the error or the information icon over
 // window `number` (or the page), kept on the page, the rest of the page
 // inert until "확인", Enter or Escape dismisses it; the focus then goes
-// back where it was.
-export function showMessage(number, title, text, error) {
+// back where it was, and `dismissed` runs (by default: the module hears).
+export function showMessage(number, title, text, error,
+  dismissed = () => send('kodelcalc_message_dismissed')) {
   // A file saved just before is handed over before its message shows.
   handOverDownloads();
+  // The page's own message, after the program failed, in place of the
+  // program's.
+  if (message) {
+    message.remove();
+    message = null;
+  }
   const owner = windows.get(number);
   const returnFocus = document.activeElement;
   const icon = error ? ICONS.error : ICONS.information;
@@ -27,7 +34,7 @@ export function showMessage(number, title, text, error) {
   box.className = 'message-box';
   box.setAttribute('role', 'alertdialog');
   box.setAttribute('aria-modal', 'true');
-  const titleBar = document.createElement('header');
+  const titleBar = document.createElement('div');
   titleBar.className = 'title-bar';
   const titleText = document.createElement('span');
   titleText.className = 'title';
@@ -76,7 +83,7 @@ export function showMessage(number, title, text, error) {
     modalLayer.hidden = true;
     desktop.inert = false;
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
-    send('kodelcalc_message_dismissed');
+    dismissed();
   };
   ok.addEventListener('click', dismiss);
   box.addEventListener('keydown', (event) => {

@@ -6,6 +6,7 @@
 import { controlId } from './controls.js';
 import { COMMAND } from './page_interface.js';
 import { giveBytes, send } from './program.js';
+import { desktop } from './windows.js';
 
 // How many lines of a result list are laid out together.
 const ROWS_PER_BLOCK = 64;
@@ -23,6 +24,8 @@ export function resultList(record, control) {
   list.className = 'list-box';
   list.setAttribute('role', 'listbox');
   list.setAttribute('aria-multiselectable', 'true');
+  // Its context menu, from the keyboard.
+  list.setAttribute('aria-keyshortcuts', 'Shift+F10');
   list.tabIndex = 0;
   control.lines = [];
   control.selected = new Set();
@@ -175,7 +178,8 @@ function openListMenu(control, list, x, y) {
     else return;
     event.preventDefault();
   });
-  document.body.append(menu);
+  // In the page's main part, with the windows, where screen readers look.
+  desktop.append(menu);
   const width = menu.offsetWidth;
   const height = menu.offsetHeight;
   menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;
