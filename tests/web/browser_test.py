@@ -936,65 +936,378 @@ class PageRulesTest(PageTest):
             type(self).server = Server(SITE)
 
 
-class NarrowScreenTest(PageTest):
-    """A phone: 360 x 640 CSS pixels, touch."""
+# Phones as the tests emulate them: CSS pixels wide and high, and device
+# pixels to a CSS pixel.
+PHONES = ((360, 640, 2), (390, 844, 3), (412, 915, 2))
+
+
+def emulate_phone(browser, width, height, scale):
+    """A touch screen of `width` x `height` CSS pixels, held upright."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                deviceScaleFactor=scale, mobile=True, screenWidth=width, screenHeight=height)
+    browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+def emulate_desktop(browser):
+    browser.desktop_screen()
+    browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
+# What a finger and an eye find on the sheet shown: for each control, its
+# text's computed size and the size of what a finger taps, in CSS pixels;
+# and how wide the page, the sheet and each control are against the page.
+SHEET_FACTS = """
+const sheet = arguments[0];
+const size = (element) => parseFloat(getComputedStyle(element).fontSize);
+const rect = (element) => element.getBoundingClientRect();
+const facts = { pageWidth: document.documentElement.scrollWidth, innerWidth,
+                clientOverflow: 0, texts: [], targets: [], fields: [], outside: [] };
+const client = sheet.querySelector('.client');
+facts.clientOverflow = client.scrollWidth - client.clientWidth;
+const closeBox = sheet.querySelector('.close-box');
+facts.targets.push({ name: 'close box', width: rect(closeBox).width, height: rect(closeBox).height });
+const switcher = sheet.querySelector('.window-switch');
+if (!switcher.hidden) {
+  facts.targets.push({ name: 'window list', width: rect(switcher).width, height: rect(switcher).height });
+  facts.texts.push({ name: 'window list', size: size(switcher), least: 16 });
+}
+facts.texts.push({ name: 'title', size: size(sheet.querySelector('.title')), least: 16 });
+for (const element of client.querySelectorAll('[data-name]')) {
+  const name = element.dataset.name;
+  const r = rect(element);
+  if (r.left < -0.5 || r.right > innerWidth + 0.5) facts.outside.push(name);
+  if (element.matches('.list-box')) {
+    for (const row of element.querySelectorAll('[role="option"]')) {
+      facts.texts.push({ name: `${name} line`, size: size(row), least: 14 });
+    }
+    continue;
+  }
+  if (element.matches('img')) continue;
+  const text = element.matches('.combo-box') ? element.querySelector('input') : element;
+  facts.texts.push({ name, size: size(text), least: 16 });
+  if (element.matches('button, input, .combo-box, .option-button, a')) {
+    facts.targets.push({ name, width: r.width, height: r.height });
+  }
+  const input = element.matches('input') ? element : element.querySelector('input:not([type="radio"])');
+  if (input) {
+    facts.fields.push({ name, value: input.value, inputMode: input.inputMode,
+                        enterKeyHint: input.enterKeyHint, combo: element.matches('.combo-box') });
+  }
+}
+return facts;
+"""
+
+
+class PhoneTest(PageTest):
+    """The page on a touch phone, used by taps."""
+
+    phone = PHONES[0]
 
     def setUp(self):
-        self.browser.cdp("Emulation.setDeviceMetricsOverride", width=360, height=640,
-                         deviceScaleFactor=2, mobile=True)
-        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        emulate_phone(self.browser, *self.phone)
         super().setUp()
 
     def tearDown(self):
-        self.browser.desktop_screen()
-        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+        emulate_desktop(self.browser)
+
+    def sheet(self):
+        """The window shown, which must be the only one."""
+        shown = [w for w in self.windows() if w.is_displayed()]
+        self.assertEqual(len(shown), 1, [w.get_attribute("data-form") for w in shown])
+        return shown[0]
 
     def tap(self, element):
-        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()",
-                                          element)
+        """A finger's tap on the middle of `element`, scrolled into view first;
+        fails where something else lies there."""
+        rect = self.driver.execute_script(
+            "arguments[0].scrollIntoView({block: 'center'});"
+            "return arguments[0].getBoundingClientRect().toJSON()", element)
         point = {"x": rect["left"] + rect["width"] / 2, "y": rect["top"] + rect["height"] / 2}
+        hit = self.driver.execute_script(
+            "const e = document.elementFromPoint(arguments[0], arguments[1]);"
+            "return e === arguments[2] || arguments[2].contains(e);", point["x"], point["y"], element)
+        self.assertTrue(hit, f"something lies over {element.get_attribute('outerHTML')[:80]}")
         self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
         self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def test_every_window_is_whole_and_usable(self):
-        for expected in EXPECTED["windows"]:
-            with self.subTest(window=expected["name"]):
-                if expected["openedBy"]:
-                    self.tap(self.control("Kocalc", expected["openedBy"]))
-                window = self.wait_for(lambda: self.window(expected["name"]), expected["name"])
-                rect = self.driver.execute_script(
-                    "return arguments[0].getBoundingClientRect().toJSON()", window)
-                self.assertGreaterEqual(rect["left"], 0)
-                self.assertGreaterEqual(rect["top"], 0)
-                self.assertLessEqual(rect["right"], 360.5)
-                self.assertLessEqual(rect["bottom"], 640.5)
-                if expected["openedBy"]:
-                    self.tap(window.find_element(By.CSS_SELECTOR, ".close-box"))
-                    self.wait_for(lambda: self.window(expected["name"]) is None, "closed")
+    def type_by_keyboard(self, window, name, text):
+        """The field tapped, emptied and `text` typed as an on-screen keyboard
+        types it."""
+        box = self.input_of(window, name)
+        self.tap(box)
+        self.driver.execute_script("arguments[0].select()", box)
+        self.browser.cdp("Input.insertText", text=text)
 
-    def test_taps_compute_pick_and_dismiss(self):
-        self.tap(self.control("Kocalc", "kocalcmi"))
-        self.wait_for(lambda: self.window("komi"), "komi")
-        self.tap(self.control("komi", "Command1"))
-        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+    def open_by_tap(self, name):
+        opener = self.expected_window(name)["openedBy"]
+        self.tap(self.control("Kocalc", opener))
+        window = self.wait_for(lambda: self.window(name), f"window {name}")
+        self.wait_for(lambda: self.sheet() == window, f"{name} shown")
+        return window
+
+    def close_by_tap(self, name):
+        self.tap(self.window(name).find_element(By.CSS_SELECTOR, ".close-box"))
+        self.wait_for(lambda: self.window(name) is None, f"closed {name}")
+
+    def pick_by_tap(self, window, name, entry):
+        """Opens the drop-down list by a tap on its text and taps `entry`."""
+        combo = self.control(window, name)
+        self.tap(combo.find_element(By.CSS_SELECTOR, "input"))
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        self.wait_for(listbox.is_displayed, f"{name}'s list open")
+        option = next(o for o in listbox.find_elements(By.CSS_SELECTOR, "[role='option']")
+                      if o.get_attribute("textContent") == entry)
+        self.tap(option)
+        self.wait_for(lambda: not listbox.is_displayed(), f"{name}'s list closed")
+        self.assertEqual(self.input_of(window, name).get_attribute("value"), entry)
+
+
+class PhoneSheetTest(PhoneTest):
+    """Every window on each phone: one sheet as wide as the page, its texts
+    large enough to read and its targets to tap, the keypad of each field,
+    nothing sideways; the message box and the context menu too."""
+
+    def check_sheet(self, name, phone):
+        sheet = self.sheet()
+        self.assertEqual(sheet.get_attribute("data-form"), name)
+        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()", sheet)
+        self.assertEqual((rect["left"], rect["top"], rect["width"], rect["height"]),
+                         (0, 0, phone[0], phone[1]))
+        facts = self.driver.execute_script(SHEET_FACTS, sheet)
+        self.assertLessEqual(facts["pageWidth"], facts["innerWidth"], "the page scrolls sideways")
+        self.assertLessEqual(facts["clientOverflow"], 0, "the sheet scrolls sideways")
+        self.assertEqual(facts["outside"], [], "controls beyond the page's sides")
+        for text in facts["texts"]:
+            self.assertGreaterEqual(text["size"], text["least"], f"{text['name']}'s text")
+        for target in facts["targets"]:
+            self.assertGreaterEqual(target["height"], 44 - LAYOUT_UNIT, f"{target['name']}'s height")
+            self.assertGreaterEqual(target["width"], 44 - LAYOUT_UNIT, f"{target['name']}'s width")
+        for field in facts["fields"]:
+            if field["combo"]:
+                # A tap opens the list; typed text never counts.
+                self.assertEqual(field["inputMode"], "none", field["name"])
+            else:
+                # Numbers: the decimal keypad, but where the default is
+                # negative, the full keyboard with its minus sign.
+                self.assertEqual(field["inputMode"], "" if field["value"].startswith("-")
+                                 else "decimal", field["name"])
+                self.assertEqual(field["enterKeyHint"], "go", field["name"])
+        return facts
+
+    def test_every_window_is_a_sheet_to_read_and_tap_on_every_phone(self):
+        for phone in PHONES:
+            emulate_phone(self.browser, *phone)
+            self.load()
+            for expected in EXPECTED["windows"]:
+                with self.subTest(phone=phone, window=expected["name"]):
+                    if expected["openedBy"]:
+                        self.tap(self.control("Kocalc", expected["openedBy"]))
+                        self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                        compute = self.window(expected["name"]).find_elements(
+                            By.CSS_SELECTOR, "[data-name='Command1']")
+                        if compute and not self.window(expected["name"]).find_elements(
+                                By.CSS_SELECTOR, ".combo-box"):
+                            self.tap(compute[0])  # result lines to measure
+                    try:
+                        self.check_sheet(expected["name"], phone)
+                        if expected["name"] == "kosg" and phone[0] == 360:
+                            # Its long lines scroll the list sideways, not
+                            # the page.
+                            self.assertTrue(self.driver.execute_script(
+                                "const l = arguments[0]; return l.scrollWidth > l.clientWidth",
+                                self.control("kosg", "List1")))
+                    finally:
+                        if expected["openedBy"]:
+                            self.close_by_tap(expected["name"])
+
+    def test_message_boxes_and_the_context_menu_are_for_a_finger(self):
+        for phone in PHONES:
+            emulate_phone(self.browser, *phone)
+            self.load()
+            with self.subTest(phone=phone):
+                self.tap(self.control("Kocalc", EXPECTED["unfinishedButtons"][0]))
+                box = self.expect_message(EXPECTED["messages"]["underDevelopment"])
+                facts = self.driver.execute_script(
+                    "const b = arguments[0]; const ok = b.querySelector('button').getBoundingClientRect();"
+                    "const r = b.getBoundingClientRect();"
+                    "return { text: parseFloat(getComputedStyle(b.querySelector('.message-text')).fontSize),"
+                    " ok: [ok.width, ok.height], left: r.left, right: r.right }", box)
+                self.assertGreaterEqual(facts["text"], 14)
+                self.assertGreaterEqual(min(facts["ok"]), 44)
+                self.assertGreaterEqual(facts["left"], 0)
+                self.assertLessEqual(facts["right"], phone[0])
+                self.tap(box.find_element(By.CSS_SELECTOR, "button"))
+                self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+                self.open_by_tap("komi")
+                self.tap(self.control("komi", "Command1"))
+                self.driver.execute_script(
+                    "arguments[0].dispatchEvent(new MouseEvent('contextmenu', {bubbles: true,"
+                    " clientX: 20, clientY: 300}))",
+                    self.control("komi", "List1").find_element(By.CSS_SELECTOR, "[role='option']"))
+                items = self.wait_for(lambda: self.driver.find_elements(
+                    By.CSS_SELECTOR, "[role='menuitem']"), "context menu")
+                for item in items:
+                    height = self.driver.execute_script(
+                        "return arguments[0].getBoundingClientRect().height", item)
+                    self.assertGreaterEqual(height, 44)
+                self.tap(items[1])
+                self.assertEqual(self.clipboard(), "\n".join(EXPECTED["heavenDefaultLines"]))
+
+
+class PhoneTapsTest(PhoneTest):
+    """Every window used by taps alone, on the narrowest phone."""
+
+    def test_each_calculator_computes_from_taps(self):
+        for expected in [w for w in EXPECTED["windows"]
+                         if any(c["name"] == "List1" for c in w["controls"])]:
+            name = expected["name"]
+            with self.subTest(window=name):
+                self.open_by_tap(name)
+                if name == "kora":
+                    for combo in ("Combo1", "Combo2", "Combo3"):
+                        first = self.control(name, combo).find_element(
+                            By.CSS_SELECTOR, "[role='option']").get_attribute("textContent")
+                        self.pick_by_tap(name, combo, first)
+                if name == "kosu":
+                    entries = [o.get_attribute("textContent") for o in self.control(
+                        name, "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']")]
+                    # Every entry of the list, each a pick.
+                    for entry in entries:
+                        self.pick_by_tap(name, "Combo1", entry)
+                self.tap(self.control(name, "Command1"))
+                self.assertIsNone(self.message_box())
+                lines = self.list_lines(name)
+                if name == "komi":
+                    self.assertEqual(lines, EXPECTED["heavenDefaultLines"])
+                self.assertGreater(len(lines), 0)
+                # A refusal from what the keyboard typed, dismissed by a tap.
+                boxes = [c["name"] for c in expected["controls"] if c["name"].startswith("Text")]
+                if boxes:
+                    self.type_by_keyboard(name, boxes[0], "abc")
+                    self.tap(self.control(name, "Command1"))
+                    box = self.wait_for(self.message_box, "message box")
+                    self.tap(box.find_element(By.CSS_SELECTOR, "button"))
+                    self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+                    self.assertEqual(self.list_lines(name), lines)
+                self.close_by_tap(name)
+
+    def test_every_drop_down_list_opens_from_a_tap_and_only_a_pick_counts(self):
+        for name in ("kora", "kosu"):
+            window = self.open_by_tap(name)
+            for combo in window.find_elements(By.CSS_SELECTOR, ".combo-box"):
+                control = combo.get_attribute("data-name")
+                with self.subTest(window=name, combo=control):
+                    listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+                    # A tap on its text opens it, a second closes it; no pick.
+                    field = combo.find_element(By.CSS_SELECTOR, "input")
+                    prompt = field.get_attribute("value")
+                    self.tap(field)
+                    self.wait_for(listbox.is_displayed, "open list")
+                    self.assertEqual(self.driver.execute_script(
+                        "return document.activeElement"), field)
+                    heights = self.driver.execute_script(
+                        "return [...arguments[0].querySelectorAll('[role=option]')]"
+                        ".map(o => o.getBoundingClientRect().height)", listbox)
+                    self.assertGreaterEqual(min(heights), 44)
+                    self.tap(field)
+                    self.wait_for(lambda: not listbox.is_displayed(), "closed list")
+                    self.assertEqual(field.get_attribute("value"), prompt)
+                    # Its arrow opens it too; the last entry picked.
+                    self.tap(combo.find_element(By.CSS_SELECTOR, ".combo-button"))
+                    self.wait_for(listbox.is_displayed, "open list")
+                    options = listbox.find_elements(By.CSS_SELECTOR, "[role='option']")
+                    self.tap(options[-1])
+                    self.assertEqual(field.get_attribute("value"),
+                                     options[-1].get_attribute("textContent"))
+            self.close_by_tap(name)
+
+    def test_option_buttons_and_the_about_links_answer_taps(self):
+        self.open_by_tap("koex")
+        radios = self.window("koex").find_elements(By.CSS_SELECTOR, "input[type='radio']")
+        self.tap(self.control("koex", "op(1)"))
+        self.assertEqual([r.is_selected() for r in radios], [False, True])
+        self.tap(self.control("koex", "op(0)"))
+        self.assertEqual([r.is_selected() for r in radios], [True, False])
+        self.close_by_tap("koex")
+        self.open_by_tap("kointro")
+        # The picture as wide as the sheet allows, its shape kept.
+        picture = self.driver.execute_script(
+            "const p = arguments[0]; const r = p.getBoundingClientRect();"
+            "return [r.width, r.height, p.naturalWidth, p.naturalHeight]",
+            self.control("kointro", "Picture1"))
+        self.assertGreater(picture[0], 197)
+        self.assertAlmostEqual(picture[0] / picture[1], picture[2] / picture[3], delta=0.01)
+        for link in EXPECTED["links"]:
+            with self.subTest(link=link["label"]):
+                element = self.control("kointro", link["label"])
+                self.assertEqual(element.value_of_css_property("text-decoration-line"), "underline")
+                self.tap(element)
+                address = urllib.parse.unquote(link["address"])
+                self.wait_for(lambda: address in BehaviourTest.tab_addresses(self),
+                              f"a tab at {address}")
+
+    def tearDown(self):
+        BehaviourTest.tearDown(self)  # the links' tabs
+        super().tearDown()
+
+    def test_windows_switch_close_and_reopen_by_taps(self):
+        self.open_by_tap("koac")
+        self.type_by_keyboard("koac", "Text1", "12")
+        # Back to the main window through the sheet's list of open windows.
+        switcher = self.window("koac").find_element(By.CSS_SELECTOR, ".window-switch")
+        titles = [o.text for o in switcher.find_elements(By.CSS_SELECTOR, "option")]
+        self.assertEqual(titles, [self.expected_window("Kocalc")["title"],
+                                  self.expected_window("koac")["title"]])
+        self.assertEqual(switcher.accessible_name, "열린 창")
+        self.tap(switcher)
+        self.driver.execute_script(
+            "arguments[0].value = arguments[0].options[0].value;"
+            "arguments[0].dispatchEvent(new Event('change'))", switcher)
+        self.wait_for(lambda: self.sheet().get_attribute("data-form") == "Kocalc", "main window")
+        self.open_by_tap("komi")
+        self.assertEqual([o.text for o in self.window("komi").find_elements(
+            By.CSS_SELECTOR, ".window-switch option")],
+            [self.expected_window(n)["title"] for n in ("Kocalc", "koac", "komi")])
+        # A second tap on its button shows the open window as it was.
         self.tap(self.window("komi").find_element(By.CSS_SELECTOR, ".close-box"))
-        self.tap(self.control("Kocalc", "kocalcsu"))
-        self.wait_for(lambda: self.window("kosu"), "kosu")
-        combo = self.control("kosu", "Combo1")
-        self.tap(combo.find_element(By.CSS_SELECTOR, ".combo-button"))
-        options = combo.find_elements(By.CSS_SELECTOR, "[role='option']")
-        self.wait_for(options[0].is_displayed, "opened list")
-        self.tap(options[0])
-        self.assertEqual(self.input_of("kosu", "Combo1").get_attribute("value"),
-                         options[0].get_attribute("textContent"))
-        self.tap(self.control("kosu", "Command1"))
-        self.assertIsNone(self.message_box())
-        self.assertGreater(len(self.list_lines("kosu")), 0)
-        self.type_into("kosu", "Text1", "")
-        self.tap(self.control("kosu", "Command1"))
-        box = self.expect_message(EXPECTED["messages"]["noTalent"])
-        self.tap(box.find_element(By.CSS_SELECTOR, "button"))
-        self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+        self.wait_for(lambda: self.window("komi") is None, "closed komi")
+        self.tap(self.control("Kocalc", "kocalcac"))
+        self.wait_for(lambda: self.sheet().get_attribute("data-form") == "koac", "koac again")
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "12")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[data-form='koac']")), 1)
+        # Closed and opened again: its defaults.
+        self.close_by_tap("koac")
+        self.open_by_tap("koac")
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "-95")
+        self.close_by_tap("koac")
+        # The last window closed: the end page, and a tap starts again.
+        self.tap(self.window("Kocalc").find_element(By.CSS_SELECTOR, ".close-box"))
+        end = self.driver.find_element(By.ID, "end-page")
+        self.wait_for(end.is_displayed, "end page")
+        self.tap(end.find_element(By.CSS_SELECTOR, "button"))
+        self.wait_for(lambda: self.window("Kocalc"), "main window again")
+
+
+class TabletTest(PageTest):
+    """A tablet of 768 x 1024: the windows as on the desktop, the main window
+    in the middle of the page."""
+
+    def setUp(self):
+        emulate_phone(self.browser, 768, 1024, 2)
+        super().setUp()
+
+    def tearDown(self):
+        emulate_desktop(self.browser)
+
+    def test_the_desktop_layout_with_the_main_window_centred(self):
+        self.assertEqual(self.driver.execute_script("return document.documentElement.dataset.layout"),
+                         "windows")
+        rect = self.driver.execute_script(
+            "return arguments[0].getBoundingClientRect().toJSON()", self.window("Kocalc"))
+        self.assertAlmostEqual(rect["left"], 768 - rect["right"], delta=1)
+        self.assertAlmostEqual(rect["top"], 1024 - rect["bottom"], delta=1)
+        self.open("koac")
+        self.assertEqual(len([w for w in self.windows() if w.is_displayed()]), 2)
 
 
 class GermanLocaleTest(PageTest):

@@ -47,8 +47,13 @@ export function comboBox(record, control, prompt, picked) {
     active = i;
     options().forEach((option, j) => option.setAttribute('aria-selected', String(j === i)));
     if (i >= 0) {
-      input.setAttribute('aria-activedescendant', options()[i].id);
-      options()[i].scrollIntoView({ block: 'nearest' });
+      const option = options()[i];
+      input.setAttribute('aria-activedescendant', option.id);
+      // Into the list's view, and only the list's: a page that scrolled as
+      // a tap opens the list would put another control under the finger.
+      if (option.offsetTop < list.scrollTop) list.scrollTop = option.offsetTop;
+      const bottom = option.offsetTop + option.offsetHeight;
+      if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
     } else {
       input.removeAttribute('aria-activedescendant');
     }
