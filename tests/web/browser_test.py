@@ -345,9 +345,14 @@ class LayoutTest(PageTest):
                     self.assertEqual(named.accessible_name, collapsed(label.get_attribute("textContent")))
                     self.assertEqual(label.tag_name, "label")
                 elif element.tag_name in ("button", "a") or facts["kind"] in ("frame", "option"):
+                    # A button's name is its text as shown: its lines, one
+                    # blank between them; its text is its caption exactly.
                     self.assertEqual(named.accessible_name, collapsed(control["text"]))
                     if element.tag_name == "button":
-                        self.assertEqual(element.get_attribute("aria-label"), control["text"])
+                        self.assertIsNone(element.get_attribute("aria-label"))
+                        self.assertEqual(element.get_attribute("textContent"), control["text"])
+                elif facts["kind"] == "list":
+                    self.assertEqual(element.accessible_name, expected["title"] + " 결과")
                 if facts["kind"] == "combo":
                     self.assertEqual(named.aria_role, "combobox")
         # The focus when it opens, then Tab after Tab, round once.
@@ -374,11 +379,12 @@ class LayoutTest(PageTest):
         self.control("komi", "Command1").click()
         rows = self.control("komi", "List1").find_elements(By.CSS_SELECTOR, "[role='option']")
         self.assertEqual([r.accessible_name for r in rows], EXPECTED["heavenDefaultLines"])
-        # A wrapped caption keeps its blanks and has no line break.
+        # A wrapped caption keeps its blanks and has no line break; screen
+        # readers hear its lines with one blank between them.
         button = self.control("Kocalc", "kocalcmi")
-        self.assertEqual(button.get_attribute("aria-label"), "천명 경험치  계 산")
         self.assertEqual(button.get_attribute("textContent"), "천명 경험치  계 산")
         self.assertEqual(button.accessible_name, "천명 경험치 계 산")
+        self.assertEqual(self.control("Kocalc", "kocalcex").accessible_name, "캐시↔코돈 환산")
         self.assertNotIn("\n", button.get_attribute("textContent"))
         lines = button.find_elements(By.CSS_SELECTOR, ".line")
         self.assertEqual([l.text for l in lines], ["천명 경험치", "계 산"])
@@ -489,8 +495,8 @@ def broken_at_blanks_only(text, lines):
 
 class TextFitTest(PageTest):
     """Every text whole, with three Korean fonts of different metrics, on
-    a desktop page at two device scale factors and on a phone's, where the
-    windows are drawn smaller: for every control of every window, its text
+    a desktop page at two device scale factors and on a low page at a
+    phone's scale, where the about window is drawn smaller: for every control of every window, its text
     as the browser draws it, broken into lines as the control breaks it,
     lies inside what the control shows it in; no two texts overlap; and a
     box that is taller than its table says is no taller than its text
@@ -498,7 +504,7 @@ class TextFitTest(PageTest):
 
     FONTS = ("NanumGothic", "Noto Sans CJK KR", "UnDotum")
     # Width and height in CSS pixels, device pixels to a CSS pixel, mobile.
-    SCREENS = ((1280, 800, 1, False), (1280, 800, 1.25, False), (360, 640, 2, True))
+    SCREENS = ((1280, 800, 1, False), (1280, 800, 1.25, False), (640, 300, 2, True))
 
     def setUp(self):
         pass  # each font and screen loads the page anew
@@ -739,15 +745,27 @@ class BehaviourTest(PageTest):
         self.keys("c")
         self.assertEqual(self.clipboard(), lines[0])
 
-    def test_a_paste_keeps_one_line(self):
+    def test_a_paste_keeps_one_line_and_the_browser_undoes_it(self):
         self.open("komi")
-        for pasted, kept in [("12\r\n34", "12"), ("5\u00006", "56"), ("\n9", "")]:
-            self.set_clipboard(pasted)
-            box = self.input_of("komi", "Text1")
-            box.click()
-            box.send_keys(Keys.CONTROL, "a")
-            box.send_keys(Keys.CONTROL, "v")
-            self.assertEqual(box.get_attribute("value"), kept)
+        box = self.input_of("komi", "Text1")
+        for pasted, kept in [("12\r\n34", "12"), ("5\u00006", "56"), ("\n9", ""), ("78", "78")]:
+            with self.subTest(pasted=pasted):
+                self.set_clipboard(pasted)
+                box.click()
+                box.send_keys(Keys.CONTROL, "a")
+                before = box.get_attribute("value")
+                box.send_keys(Keys.CONTROL, "v")
+                self.assertEqual(box.get_attribute("value"), kept)
+                box.send_keys(Keys.CONTROL, "z")
+                self.assertEqual(box.get_attribute("value"), before)
+                box.send_keys(Keys.CONTROL, "v")
+        # Pasted at the caret, as typed text goes.
+        self.set_clipboard("9\n0")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("15")
+        box.send_keys(Keys.ARROW_LEFT)
+        box.send_keys(Keys.CONTROL, "v")
+        self.assertEqual(box.get_attribute("value"), "195")
 
     def test_the_save_downloads_the_desktop_bytes_then_says_so(self):
         self.open("komi")
