@@ -12,16 +12,20 @@ chromium-browser) or named by KODELCALC_CHROMIUM; the driver likewise
 """
 
 import argparse
+import gzip
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import urllib.error
 import urllib.parse
+import urllib.request
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -107,11 +111,13 @@ def find_program(setting, names):
 
 
 class Server:
-    """web/serve.mjs on a free port of 127.0.0.1."""
+    """web/serve.mjs on 127.0.0.1, on a free port or `port`; with `max_age`,
+    as a host that lets browsers keep its files that many seconds."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0, max_age=None):
+        options = ["--port", str(port)] + (["--max-age", str(max_age)] if max_age else [])
         self.process = subprocess.Popen(
-            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0", str(folder)],
+            ["node", str(ROOT / "web" / "serve.mjs"), *options, str(folder)],
             stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
@@ -902,6 +908,41 @@ class LifecycleTest(PageTest):
         self.wait_for(lambda: self.window("kointro").value_of_css_property("transform") == "none",
                       "kointro at its own size")
 
+    def test_keys_move_between_the_open_windows_and_close_the_active_one(self):
+        self.open("koac")
+        self.open("komi")
+        active = lambda: [w.get_attribute("data-form") for w in self.windows()
+                          if "active" in w.get_attribute("class")]
+        # In the order they were opened, the main window first, and round.
+        for expected in ("Kocalc", "koac", "komi", "Kocalc"):
+            self.chord(Keys.CONTROL, Keys.F6)
+            self.assertEqual(active(), [expected])
+            self.assertTrue(self.has_focus(self.window(expected)))
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            Keys.F6).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(active(), ["komi"])
+        # The focus comes back where it was in each.
+        self.type_into("komi", "Text1", "7")
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.assertEqual(self.focused_name(), "Text1")
+        self.assertTrue(self.has_focus(self.window("komi")))
+        # Ctrl+Shift+F4 closes the active window, as its close box would.
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            Keys.F4).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.wait_for(lambda: self.window("komi") is None, "closed komi")
+        self.assertEqual(len(active()), 1)
+        self.assertEqual(self.window("Kocalc").find_element(By.CSS_SELECTOR, ".close-box")
+                         .get_attribute("aria-keyshortcuts"), "Control+Shift+F4")
+        # Not while a message box holds the page.
+        self.control("Kocalc", EXPECTED["unfinishedButtons"][0]).click()
+        self.wait_for(self.message_box, "message box")
+        before = active()
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.assertEqual(active(), before)
+        self.dismiss()
+
     def test_the_last_window_closed_ends_the_program_and_it_starts_again(self):
         self.open("komi")
         # komi lies over the main window's close box: a click on the main
@@ -941,6 +982,103 @@ class PageRulesTest(PageTest):
         self.assertTrue(resources)
         self.assertEqual([r for r in resources if not r.startswith(origin)], [])
         self.assertEqual(self.driver.execute_script("return window.__violations"), [])
+
+    def test_the_server_compresses_and_sends_the_headers_a_host_should(self):
+        policy = self.driver.find_element(
+            By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
+        for name, encoding in [("kodelcalc.wasm", "br"), ("kodelcalc.js", "br"),
+                               ("kodelcalc.css", "gzip"), ("kointro_picture.png", None)]:
+            with self.subTest(file=name):
+                accepted = "gzip, br" if encoding == "br" else "gzip"
+                request = urllib.request.Request(self.server.address + name,
+                                                 headers={"Accept-Encoding": accepted})
+                with urllib.request.urlopen(request) as response:
+                    body = response.read()
+                    headers = response.headers
+                self.assertEqual(headers["Content-Encoding"], encoding)
+                self.assertEqual(headers["Content-Security-Policy"],
+                                 policy + "; frame-ancestors 'none'")
+                self.assertEqual(headers["X-Content-Type-Options"], "nosniff")
+                self.assertEqual(headers["Referrer-Policy"], "no-referrer")
+                plain = (SITE / name).read_bytes()
+                if encoding == "gzip":
+                    body = gzip.decompress(body)
+                if encoding == "br":
+                    self.assertLess(len(body), len(plain) / 2)
+                else:
+                    self.assertEqual(body, plain)
+                # Asked again with what it has: not sent again.
+                again = urllib.request.Request(self.server.address + name, headers={
+                    "Accept-Encoding": accepted, "If-None-Match": headers["ETag"]})
+                with self.assertRaises(urllib.error.HTTPError) as refused:
+                    urllib.request.urlopen(again)
+                self.assertEqual(refused.exception.code, 304)
+
+    def test_the_manifest_installs_with_its_icons_and_screenshots(self):
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertIn("id", manifest)
+
+        def png_size(name):
+            data = (SITE / name).read_bytes()
+            self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n", name)
+            return f"{int.from_bytes(data[16:20], 'big')}x{int.from_bytes(data[20:24], 'big')}"
+
+        pngs = [icon for icon in manifest["icons"] if icon["type"] == "image/png"]
+        for icon in pngs:
+            self.assertEqual(png_size(icon["src"]), icon["sizes"], icon["src"])
+        sizes = {icon["sizes"] for icon in pngs if icon.get("purpose", "any") == "any"}
+        self.assertLessEqual({"192x192", "512x512"}, sizes)
+        self.assertTrue(any(icon.get("purpose") == "maskable" for icon in pngs))
+        factors = set()
+        for shot in manifest["screenshots"]:
+            self.assertEqual(png_size(shot["src"]), shot["sizes"], shot["src"])
+            factors.add(shot["form_factor"])
+        self.assertEqual(factors, {"narrow", "wide"})
+
+    def test_a_new_version_replaces_the_old_one_and_its_cache(self):
+        scratch = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-versions-"))
+        one, two = scratch / "one", scratch / "two"
+        shutil.copytree(SITE, one)
+        shutil.copytree(SITE, two)
+        # The second version: another worker's version and a script that
+        # says which it is.
+        worker = (two / "service-worker.js").read_text(encoding="utf-8")
+        old_cache = re.search(r"const CACHE = '([^']+)'", worker).group(1)
+        new_cache = old_cache + "-two"
+        (two / "service-worker.js").write_text(worker.replace(old_cache, new_cache), encoding="utf-8")
+        with open(two / "kodelcalc.js", "a", encoding="utf-8") as script:
+            script.write("\ndocument.documentElement.dataset.version = 'two';\n")
+        caches = "caches.keys().then(arguments[0])"
+        port = int(urllib.parse.urlsplit(self.server.address).port)
+        self.server.stop()
+        # A host that lets the browser keep every file for an hour.
+        server = Server(one, port, max_age=3600)
+        try:
+            # A first visit: no worker yet, so that the browser keeps what
+            # the host sends.
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistrations()"
+                ".then((all) => Promise.all(all.map((r) => r.unregister())))"
+                ".then(() => caches.keys()).then((keys) => Promise.all(keys.map((k) => caches.delete(k))))"
+                ".then(arguments[0])")
+            self.load()
+            self.wait_for(lambda: self.driver.execute_script(
+                "return navigator.serviceWorker.controller !== null"), "service worker", timeout=20)
+            self.assertEqual(self.driver.execute_async_script(caches), [old_cache])
+            server.stop()
+            server = Server(two, port, max_age=3600)
+            self.load()
+            self.wait_for(lambda: self.driver.execute_async_script(caches) == [new_cache],
+                          "the new version's cache alone", timeout=20)
+            self.load()
+            self.assertEqual(self.driver.execute_script(
+                "return document.documentElement.dataset.version"), "two")
+            self.open("koac").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+            self.assertGreater(len(self.list_lines("koac")), 0)
+        finally:
+            server.stop()
+            shutil.rmtree(scratch, ignore_errors=True)
+            type(self).server = Server(SITE, port)
 
     def test_it_works_offline_after_the_first_visit(self):
         self.wait_for(lambda: self.driver.execute_script(
@@ -1326,6 +1464,141 @@ class TabletTest(PageTest):
         self.assertAlmostEqual(rect["top"], 1024 - rect["bottom"], delta=1)
         self.open("koac")
         self.assertEqual(len([w for w in self.windows() if w.is_displayed()]), 2)
+
+
+# axe-core, from the npm package that tests/web/axe pins (npm ci there;
+# ./kodelcalc.sh test installs it), or named by KODELCALC_AXE.
+AXE = pathlib.Path(os.environ.get("KODELCALC_AXE") or
+                   ROOT / "tests" / "web" / "axe" / "node_modules" / "axe-core" / "axe.min.js")
+
+
+class AccessibilityTest(PageTest):
+    """axe-core finds nothing wrong with any window, message box or context
+    menu, on a desktop page and on a phone."""
+
+    def audit(self, what):
+        """axe's violations of the page as it is, as readable lines."""
+        if not self.driver.execute_script("return typeof axe !== 'undefined'"):
+            self.driver.execute_script(self.axe)
+        found = self.driver.execute_async_script(
+            "axe.run(document).then((r) => arguments[0](r.violations.map((v) =>"
+            " `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)))")
+        self.assertEqual(found, [], what)
+
+    def setUp(self):
+        if not AXE.exists():
+            self.fail(f"no {AXE}: run npm ci in tests/web/axe (./kodelcalc.sh test does)")
+        self.axe = AXE.read_text(encoding="utf-8")
+        super().setUp()
+
+    def tearDown(self):
+        emulate_desktop(self.browser)
+
+    def audit_every_part(self, layout):
+        for expected in EXPECTED["windows"]:
+            with self.subTest(layout=layout, window=expected["name"]):
+                if expected["openedBy"]:
+                    self.driver.execute_script(
+                        "arguments[0].click()", self.control("Kocalc", expected["openedBy"]))
+                    window = self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                    compute = window.find_elements(By.CSS_SELECTOR, "[data-name='Command1']")
+                    if compute:
+                        self.driver.execute_script("arguments[0].click()", compute[0])
+                        if self.message_box():
+                            self.dismiss()
+                self.audit(f"{expected['name']} on the {layout}")
+                if layout == "phone" and expected["openedBy"]:
+                    self.close_window(expected["name"])
+        click = lambda element: self.driver.execute_script("arguments[0].click()", element)
+        with self.subTest(layout=layout, part="message boxes"):
+            self.load()
+            click(self.control("Kocalc", EXPECTED["unfinishedButtons"][0]))
+            self.wait_for(self.message_box, "message box")
+            self.audit(f"the information message box on the {layout}")
+            self.dismiss()
+            click(self.control("Kocalc", "kocalcsu"))
+            self.wait_for(lambda: self.window("kosu"), "kosu")
+            self.driver.execute_script("arguments[0].value = ''", self.input_of("kosu", "Text1"))
+            click(self.control("kosu", "Command1"))
+            self.wait_for(self.message_box, "message box")
+            self.audit(f"the error message box on the {layout}")
+            self.dismiss()
+        with self.subTest(layout=layout, part="context menu"):
+            self.load()
+            click(self.control("Kocalc", "kocalcmi"))
+            self.wait_for(lambda: self.window("komi"), "komi")
+            click(self.control("komi", "Command1"))
+            row = self.control("komi", "List1").find_element(By.CSS_SELECTOR, "[role='option']")
+            self.driver.execute_script(
+                "arguments[0].dispatchEvent(new MouseEvent('contextmenu', {bubbles: true,"
+                " clientX: 20, clientY: 300}))", row)
+            self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role='menu']"), "menu")
+            self.audit(f"the context menu on the {layout}")
+            self.keys(Keys.ESCAPE)
+
+    def test_nothing_wrong_on_a_desktop_page(self):
+        self.audit_every_part("desktop")
+
+    def test_nothing_wrong_on_a_phone(self):
+        emulate_phone(self.browser, *PHONES[0])
+        self.load()
+        self.audit_every_part("phone")
+
+
+# The module's instance with a press that fails inside the module: once
+# __failNextPress is set, the next click first asks the module for a buffer
+# larger than it can hold, which ends it in a trap.
+FAILING_PRESS = """
+(() => {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const made = await instantiate.apply(WebAssembly, args);
+    const exports = { ...made.exports };
+    const click = exports.kodelcalc_click;
+    exports.kodelcalc_click = (...event) => {
+      if (globalThis.__failNextPress) {
+        globalThis.__failNextPress = false;
+        exports.kodelcalc_buffer(0xffffffff);
+      }
+      return click(...event);
+    };
+    return { exports };
+  };
+})();
+"""
+
+FAILURE_TEXT = "프로그램에 오류가 생겼습니다. 열려 있던 창을 닫고 처음부터 다시 시작합니다."
+
+
+class ModuleFailureTest(PageTest):
+    """The module failing during a press: an error message, and the program
+    again from its start."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=FAILING_PRESS)
+
+    def test_a_failed_press_says_so_and_the_program_starts_again(self):
+        self.open("komi").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+        self.type_into("komi", "Text1", "5")
+        self.driver.execute_script("globalThis.__failNextPress = true")
+        self.control("komi", "Command1").click()
+        box = self.wait_for(self.message_box, "message box")
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, ".message-text").get_attribute(
+            "textContent"), FAILURE_TEXT)
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, "img").accessible_name, "오류")
+        self.assertEqual(self.windows(), [])
+        self.dismiss()
+        main = self.wait_for(lambda: self.window("Kocalc"), "the main window again")
+        self.wait_for(lambda: self.has_focus(main), "the focus in the main window")
+        # A new program: the calculator from its defaults, computing.
+        self.open("komi").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+        self.assertEqual(self.input_of("komi", "Text1").get_attribute("value"), "1000000")
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        self.control("komi", "Command2").click()
+        self.expect_message(EXPECTED["messages"]["saved"])
+        self.dismiss()
 
 
 class GermanLocaleTest(PageTest):
