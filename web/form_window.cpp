@@ -67,12 +67,26 @@ std::string PictureFile(std::string_view picture) {
   return file + ".png";
 }
 
+// What a control is in its row of a phone's sheet, as the page numbers it
+// (ControlElement's part, web/page_interface.txt).
+enum class RowPart {
+  Label = 0,   // the label before the box it names
+  Box = 1,     // a text box or drop-down list
+  Unit = 2,    // the label after a box, its unit
+  Button = 3,
+  Text = 4,    // a label or link of a row of texts
+  Frame = 5,
+  Option = 6,  // an option button in its frame
+  List = 7,
+  Picture = 8,
+};
+
 // Where each control goes on a phone's sheet: its row, its place in the
 // order of reading, and what it is in its row.
 struct SheetPlace {
   int row = 0;
   int order = 0;
-  page::RowPart part = page::RowPart::Text;
+  RowPart part = RowPart::Text;
 };
 
 std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& description) {
@@ -82,24 +96,24 @@ std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& descript
   for (std::size_t row = 0; row < rows.size(); ++row) {
     bool afterBox = false;
     for (const Control* control : rows[row].controls) {
-      page::RowPart part = page::RowPart::Text;
+      RowPart part = RowPart::Text;
       switch (rows[row].kind) {
         case PhoneRowKind::Field:
           if (control->kind == ControlKind::TextBox || control->kind == ControlKind::ComboBox) {
-            part = page::RowPart::Box;
+            part = RowPart::Box;
             afterBox = true;
           } else {
-            part = afterBox ? page::RowPart::Unit : page::RowPart::Label;
+            part = afterBox ? RowPart::Unit : RowPart::Label;
           }
           break;
-        case PhoneRowKind::Buttons: part = page::RowPart::Button; break;
-        case PhoneRowKind::Texts: part = page::RowPart::Text; break;
+        case PhoneRowKind::Buttons: part = RowPart::Button; break;
+        case PhoneRowKind::Texts: part = RowPart::Text; break;
         case PhoneRowKind::Frame:
-          part = control->kind == ControlKind::Frame ? page::RowPart::Frame
-                                                     : page::RowPart::Option;
+          part = control->kind == ControlKind::Frame ? RowPart::Frame
+                                                     : RowPart::Option;
           break;
-        case PhoneRowKind::List: part = page::RowPart::List; break;
-        case PhoneRowKind::Picture: part = page::RowPart::Picture; break;
+        case PhoneRowKind::List: part = RowPart::List; break;
+        case PhoneRowKind::Picture: part = RowPart::Picture; break;
       }
       places[control] = SheetPlace{static_cast<int>(row), order++, part};
     }
@@ -162,12 +176,14 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .lines = lines,
                                      .row = place == sheet.end() ? 0 : place->second.row,
                                      .order = place == sheet.end() ? 0 : place->second.order,
-                                     .part = place == sheet.end() ? page::RowPart::Text
-                                                                  : place->second.part,
+                                     .part = static_cast<int>(place == sheet.end()
+                                                                  ? RowPart::Text
+                                                                  : place->second.part),
                                      // Only a text box's keypad depends on the
                                      // separators, which it has asked for.
-                                     .keypad = KeypadOf(*control, separators.value_or(
-                                                                      NumberSeparators{".", ","})),
+                                     .keypad = static_cast<int>(KeypadOf(
+                                         *control,
+                                         separators.value_or(NumberSeparators{".", ","}))),
                                  });
   }
   // The first of the tab order; the selected option button of a frame,

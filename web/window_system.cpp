@@ -24,6 +24,13 @@ double ScaleOf(const ScreenRect& frame, const PageTraits& viewport) {
                    static_cast<double>(viewport.height) / frame.height});
 }
 
+// The page's viewport and screen, as ShowsSheets reads them.
+PageTraits PageNow() {
+  const page::Viewport viewport = page::ViewportSize();
+  return PageTraits{viewport.width, viewport.height, viewport.coarse != 0,
+                    viewport.screenShortSide};
+}
+
 }  // namespace
 
 WebWindowSystem::WebWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
@@ -49,7 +56,7 @@ void WebWindowSystem::ShowNew(Form& form) {
     if (&shown.window->form() != &form) continue;
     const FormDescription& description = form.Description();
     const page::FrameInsets insets = page::InsetsOf(number);
-    const PageTraits viewport = page::ViewportSize();
+    const PageTraits viewport = PageNow();
     ShowAs(viewport);
     shown.frame = ScreenRect{
         0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
@@ -98,7 +105,7 @@ void WebWindowSystem::ShowAs(const PageTraits& page) {
 }
 
 void WebWindowSystem::Fit(Shown& shown, int left, int top) {
-  const PageTraits viewport = page::ViewportSize();
+  const PageTraits viewport = PageNow();
   shown.scale = ScaleOf(shown.frame, viewport);
   const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
   const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
@@ -134,7 +141,7 @@ void WebWindowSystem::Moved(int number, int left, int top) {
 }
 
 void WebWindowSystem::ViewportChanged() {
-  ShowAs(page::ViewportSize());
+  ShowAs(PageNow());
   for (auto& [number, shown] : windows_) Fit(shown, shown.frame.left, shown.frame.top);
 }
 

@@ -1,8 +1,13 @@
 // The message box: a modal alertdialog over the window that shows it, with
 // its title, icon, text and one "확인" button. The module shows one at a
 // time and hears of its dismissal (kodelcalc_message_dismissed).
+//
+// Decided by the module: the text and its icon (the window's Message,
+// numeric/), the title (kProgramTitle, ui/form_view.h), which message shows next
+// (web/window_system.cpp). The page's own: the box over its window.
 
-import { handOverDownloads, send } from './program.js';
+import { kodelcalcMessageDismissed } from './page_interface.js';
+import { handOverDownloads } from './program.js';
 import { desktop, windows } from './windows.js';
 
 const OK_CAPTION = '확인';
@@ -16,13 +21,21 @@ let message = null; // the message box shown, if any
 // Shows `title` and `text` with the error or the information icon over
 // window `number` (or the page), kept on the page, the rest of the page
 // inert until "확인", Enter or Escape dismisses it; the focus then goes
-// back where it was, and `dismissed` runs (by default: the module hears).
-export function showMessage(number, title, text, error,
-  dismissed = () => send('kodelcalc_message_dismissed')) {
+// back where it was, and the module hears of it.
+export function showMessage(number, title, text, error) {
+  showBox(number, title, text, error, kodelcalcMessageDismissed);
+}
+
+// The page's own message, as showMessage shows the module's, over the
+// page; once it is dismissed, `dismissed` runs. It takes the place of a
+// message box that the module showed.
+export function showPageMessage(title, text, dismissed) {
+  showBox(null, title, text, true, dismissed);
+}
+
+function showBox(number, title, text, error, dismissed) {
   // A file saved just before is handed over before its message shows.
   handOverDownloads();
-  // The page's own message, after the program failed, in place of the
-  // program's.
   if (message) {
     message.remove();
     message = null;

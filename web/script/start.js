@@ -8,9 +8,11 @@
 // This module starts it all; the site's build joins it and the modules it
 // imports into the one script the page loads (web/join_script.py).
 
-import { pageImports } from './imports.js';
-import { showMessage } from './message_box.js';
-import { instantiate, send } from './program.js';
+// The program first: its module compiles from the first moment of the
+// script on.
+import { instantiate } from './program.js';
+import { showPageMessage } from './message_box.js';
+import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
 import { endPage, localeSeparators } from './services.js';
 import { closeEveryWindow, desktop } from './windows.js';
 
@@ -23,7 +25,7 @@ const FAILURE_TEXT = '프로그램에 오류가 생겼습니다. 열려 있던 �
 function start() {
   endPage.hidden = true;
   desktop.hidden = false;
-  send('kodelcalc_start');
+  kodelcalcStart();
 }
 
 // After an event that failed: every window gone, the message, and the
@@ -31,7 +33,7 @@ function start() {
 async function startAgain() {
   closeEveryWindow();
   await instantiate(pageImports, startAgain);
-  showMessage(null, FAILURE_TITLE, FAILURE_TEXT, true, start);
+  showPageMessage(FAILURE_TITLE, FAILURE_TEXT, start);
 }
 
 // Runs `work` once the page is idle, after the frame that shows what is
@@ -52,7 +54,7 @@ async function load() {
     resizing = true;
     requestAnimationFrame(() => {
       resizing = false;
-      send('kodelcalc_viewport_changed');
+      kodelcalcViewportChanged();
     });
   });
   document.documentElement.dataset.ready = 'true';

@@ -1,14 +1,25 @@
 // The windows: each a frame with a title bar, a close box and a client area
 // on the page's desktop, made, placed, shown, raised, dragged and removed
 // as the module says, and kept on top of one another as a window manager
-// would. Which window goes where, and which control has the focus first,
-// the module decides. On a phone (showSheets) each is a sheet, the active
-// one shown, whose title bar lists the open windows to switch to. From the
-// keyboard, Ctrl+F6 and Ctrl+Shift+F6 go to the next and the previous open
-// window, and Ctrl+Shift+F4 closes the active one.
+// would.
+//
+// Decided by the module: where a window goes and at what scale (its
+// description's placement, kept on the page by FitOnScreen, ui/screen_fit.h;
+// web/window_system.cpp), the control that has the focus first (the first
+// of TabOrder, ui/form.h), which window is activated or removed and when
+// (WindowLifecycle, app/). The order Tab goes in is the order the controls
+// are made in (CreationOrder, ui/form.h), of a frame's option buttons the
+// selected one, as TabOrder says; whether the windows are sheets, for a
+// phone (ShowsSheets, ui/phone_layout.h). The page's own, as a window
+// manager's: raising on a click, keeping a dragged window on the page, the
+// list of the open windows in a sheet's title bar to switch to (in the order
+// they were opened, the main window first), and the keys: Ctrl+F6 and
+// Ctrl+Shift+F6 go to the next and the previous open window, Ctrl+Shift+F4
+// closes the active one, as its close box does.
 
-import { KIND } from './page_interface.js';
-import { send } from './program.js';
+import {
+  FrameInsets, KIND, Viewport, kodelcalcClose, kodelcalcMoved,
+} from './page_interface.js';
 import { closeListMenu } from './result_list.js';
 
 export const desktop = document.getElementById('desktop');
@@ -18,10 +29,6 @@ let sheetsShown = false;
 // What screen readers call a sheet's list of open windows.
 const SWITCH_NAME = '열린 창';
 
-// A window's frame around its client area, as the style sheet draws it:
-// a border of 1 pixel and a title bar of 24. Given as numbers, so that
-// placing a window needs no layout.
-export const FRAME = [1, 25, 1, 1];
 
 // Puts `record` in front of every other window, and marks it the active one.
 function raise(record) {
@@ -54,9 +61,9 @@ function listOpenWindows() {
 }
 
 // Shows every window as a sheet (a phone) or as a window.
-export function showSheets(on) {
-  sheetsShown = on;
-  document.documentElement.dataset.layout = on ? 'sheets' : 'windows';
+export function showSheets(sheets) {
+  sheetsShown = sheets;
+  document.documentElement.dataset.layout = sheets ? 'sheets' : 'windows';
 }
 
 // The active window, if one is shown.
@@ -77,7 +84,7 @@ document.addEventListener('keydown', (event) => {
     const step = event.shiftKey ? shown.length - 1 : 1;
     activateWindow(shown[at < 0 ? 0 : (at + step) % shown.length].number);
   } else if (event.key === 'F4' && event.shiftKey) {
-    if (active) send('kodelcalc_close', active.number);
+    if (active) kodelcalcClose(active.number);
   } else {
     return;
   }
@@ -146,7 +153,7 @@ export function createWindow(number, name, title, width, height) {
   };
   windows.set(number, record);
 
-  closeBox.addEventListener('click', () => send('kodelcalc_close', number));
+  closeBox.addEventListener('click', () => kodelcalcClose(number));
   switcher.addEventListener('change', () => {
     const chosen = Number(switcher.value);
     // Back to its own title, for when it is shown again.
@@ -178,7 +185,9 @@ function dragByTitleBar(record, titleBar) {
   let start = null;
   titleBar.addEventListener('pointerdown', (event) => {
     // A sheet stays where it is.
-    if (sheetsShown || event.button !== 0 || event.target.closest('.close-box, .window-switch')) return;
+    if (sheetsShown || event.button !== 0 || event.target.closest('.close-box, .window-switch')) {
+      return;
+    }
     start = {
       x: event.clientX, y: event.clientY,
       left: record.element.offsetLeft, top: record.element.offsetTop,
@@ -201,7 +210,7 @@ function dragByTitleBar(record, titleBar) {
   const end = () => {
     if (!start) return;
     start = null;
-    send('kodelcalc_moved', record.number, record.element.offsetLeft, record.element.offsetTop);
+    kodelcalcMoved(record.number, record.element.offsetLeft, record.element.offsetTop);
   };
   titleBar.addEventListener('pointerup', end);
   titleBar.addEventListener('pointercancel', end);
@@ -270,4 +279,27 @@ export function removeWindow(number) {
     }
   }
   if (front) activateWindow(front.number);
+}
+
+// The client area of window `number` `height` CSS pixels high.
+export function setClientHeight(number, height) {
+  windows.get(number).client.style.height = `${height}px`;
+}
+
+// A window's frame around its client area, as the style sheet draws it:
+// a border of 1 pixel and a title bar of 24. Given as numbers, so that
+// placing a window needs no layout.
+export function frameInsets(number) {
+  return FrameInsets({ left: 1, top: 25, right: 1, bottom: 1 });
+}
+
+// The desktop's size (it fills the page's viewport), whether the pointer
+// is a finger, and the screen's shorter side.
+export function viewportSize() {
+  return Viewport({
+    width: window.innerWidth,
+    height: window.innerHeight,
+    coarse: matchMedia('(pointer: coarse)').matches ? 1 : 0,
+    screenShortSide: Math.min(window.screen.width, window.screen.height),
+  });
 }
