@@ -115,5 +115,28 @@ TEST(PlacedFrame, PutsEachPlacementWhereItsDescriptionSays) {
   }
 }
 
+TEST(PlaceFixed, KeepsThePlaceWhereTheAreaIsAsWideRightOfItAsLeftElseCentres) {
+  // The main window's frame in the web page: 460 x 283 CSS pixels, its
+  // client area's corner at 292, 404.
+  constexpr ScreenRect kPage{291, 379, 460, 283};
+  const struct {
+    const char* name;
+    ScreenRect available;
+    ScreenRect placed;
+  } cases[] = {
+      {"desktop page 1280x800", {0, 0, 1280, 800}, kPage},
+      {"1042 wide: as much room right as left", {0, 0, 1042, 700}, kPage},
+      {"1041 wide: a pixel less right", {0, 0, 1041, 700}, {290, 208, 460, 283}},
+      {"tablet 768x1024", {0, 0, 768, 1024}, {154, 370, 460, 283}},
+      {"tablet held sideways", {0, 0, 1024, 768}, {282, 242, 460, 283}},
+      {"offset area", {100, 50, 768, 1024}, {254, 420, 460, 283}},
+      {"narrower than the window", {0, 0, 400, 300}, {-30, 8, 460, 283}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlaceFixed(kPage, c.available), c.placed);
+  }
+}
+
 }  // namespace
 }  // namespace kodelcalc

@@ -42,4 +42,13 @@ std::optional<ScreenRect> PlacedFrame(const FormDescription& description,
   return std::nullopt;
 }
 
+ScreenRect PlaceFixed(const ScreenRect& frame, const ScreenRect& available) {
+  const int roomLeft = frame.left - available.left;
+  const int roomRight = available.left + available.width - (frame.left + frame.width);
+  if (roomRight >= roomLeft) return frame;
+  return ScreenRect{available.left + (available.width - frame.width) / 2,
+                    available.top + (available.height - frame.height) / 2, frame.width,
+                    frame.height};
+}
+
 }  // namespace kodelcalc

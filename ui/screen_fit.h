@@ -62,4 +62,12 @@ std::optional<ScreenRect> PlacedFrame(const FormDescription& description,
                                       const FrameSize& frame, const ScreenRect& available,
                                       std::optional<ScreenPoint> systemDefault, int dpi = 96);
 
+// Where a window whose place is fixed goes in `available`: at its place
+// `frame`, where the area leaves at least as much room right of it as left
+// of it, as the desktop screens it was placed for do; in a narrower area
+// (a tablet's page, where it would stand by the right edge) centred in it.
+//   {291, 379, 460, 283} in {0, 0, 1280, 800} -> {291, 379, 460, 283}
+//   {291, 379, 460, 283} in {0, 0, 768, 1024} -> {154, 370, 460, 283}
+ScreenRect PlaceFixed(const ScreenRect& frame, const ScreenRect& available);
+
 }  // namespace kodelcalc

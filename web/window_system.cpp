@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ui/phone_layout.h"
 #include "ui/twips.h"
 #include "web/page.h"
 
@@ -17,10 +18,17 @@ constexpr int kCascadeSteps = 8;
 
 // The scale a window of `frame`'s size is drawn at: 1, or smaller as a
 // whole where the page is narrower or lower than the window.
-double ScaleOf(const ScreenRect& frame, const page::Viewport& viewport) {
+double ScaleOf(const ScreenRect& frame, const PageTraits& viewport) {
   if (viewport.width <= 0 || viewport.height <= 0) return 1;
   return std::min({1.0, static_cast<double>(viewport.width) / frame.width,
                    static_cast<double>(viewport.height) / frame.height});
+}
+
+// The page's viewport and screen, as ShowsSheets reads them.
+PageTraits PageNow() {
+  const page::Viewport viewport = page::ViewportSize();
+  return PageTraits{viewport.width, viewport.height, viewport.coarse != 0,
+                    viewport.screenShortSide};
 }
 
 }  // namespace
@@ -46,7 +54,8 @@ void WebWindowSystem::ShowNew(Form& form) {
     if (&shown.window->form() != &form) continue;
     const FormDescription& description = form.Description();
     const page::FrameInsets insets = page::InsetsOf(number);
-    const page::Viewport viewport = page::ViewportSize();
+    const PageTraits viewport = PageNow();
+    ShowAs(viewport);
     shown.frame = ScreenRect{
         0, 0, TwipsToPixels(description.client.width) + insets.left + insets.right,
         shown.window->ClientHeight() + insets.top + insets.bottom};
@@ -64,18 +73,25 @@ void WebWindowSystem::ShowNew(Form& form) {
       const int corner = kCascadeStart + step * kCascadeStep;
       cascaded = ScreenPoint{corner, corner};
     }
-    const ScreenRect placed =
-        PlacedFrame(description, drawn, ScreenRect{0, 0, viewport.width, viewport.height},
-                    cascaded)
-            .value_or(ScreenRect{});
+    const ScreenRect area{0, 0, viewport.width, viewport.height};
+    ScreenRect placed = PlacedFrame(description, drawn, area, cascaded).value_or(ScreenRect{});
+    // A fixed place by the page's right edge (a tablet) is centred instead.
+    if (description.placement == Placement::Fixed) placed = PlaceFixed(placed, area);
     Fit(shown, placed.left, placed.top);
     page::ShowWindow(number, shown.window->FirstFocus());
     return;
   }
 }
 
+void WebWindowSystem::ShowAs(const PageTraits& page) {
+  const bool sheets = ShowsSheets(page);
+  if (sheets_ && *sheets_ == sheets) return;
+  sheets_ = sheets;
+  page::SetSheets(sheets);
+}
+
 void WebWindowSystem::Fit(Shown& shown, int left, int top) {
-  const page::Viewport viewport = page::ViewportSize();
+  const PageTraits viewport = PageNow();
   shown.scale = ScaleOf(shown.frame, viewport);
   const int width = static_cast<int>(std::floor(shown.frame.width * shown.scale));
   const int height = static_cast<int>(std::floor(shown.frame.height * shown.scale));
@@ -111,6 +127,7 @@ void WebWindowSystem::Moved(int number, int left, int top) {
 }
 
 void WebWindowSystem::ViewportChanged() {
+  ShowAs(PageNow());
   for (auto& [number, shown] : windows_) Fit(shown, shown.frame.left, shown.frame.top);
 }
 

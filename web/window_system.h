@@ -4,20 +4,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/window_lifecycle.h"
+#include "ui/phone_layout.h"
 #include "ui/screen_fit.h"
 #include "web/form_window.h"
 
 namespace kodelcalc {
 
 // The windows as the page shows them: one WebFormWindow per form, each a
-// window inside the page, placed as its description says and kept inside
-// the page, drawn smaller as a whole where the page is narrower or lower
-// than the window. Message boxes are modal over the whole page, one at a
-// time: a second one waits until the first is dismissed.
+// window inside the page, placed as its description says (a fixed place
+// centred on a page too narrow for it, PlaceFixed) and kept inside the
+// page, drawn smaller as a whole where the page is narrower or lower than
+// the window; or, on a phone (ShowsSheets), each a sheet as wide as the
+// page, in the rows of PhoneRows, the active one shown. Message boxes are
+// modal over the whole page, one at a time: a second one waits until the
+// first is dismissed.
 class WebWindowSystem : public WindowSystem {
  public:
   // `quit` ends the program: the page then says so.
@@ -48,6 +53,8 @@ class WebWindowSystem : public WindowSystem {
     double scale = 1;
   };
 
+  // Has the page show sheets or windows, as `page` asks for.
+  void ShowAs(const PageTraits& page);
   void ShowMessage(int number, const Message& message);
   void ShowNextMessage();
   // Draws the window at `frame`'s place, as large as the page allows, and
@@ -58,6 +65,7 @@ class WebWindowSystem : public WindowSystem {
   std::map<int, Shown> windows_;
   int nextNumber_ = 1;
   int defaultPlaced_ = 0;  // windows placed where the system puts new ones
+  std::optional<bool> sheets_;  // as the page was last told
   std::deque<std::pair<int, Message>> messages_;
   bool messageShown_ = false;
   std::vector<std::pair<std::unique_ptr<Form>, std::unique_ptr<WebFormWindow>>> closing_;

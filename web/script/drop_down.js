@@ -1,6 +1,7 @@
 // The drop-down lists, as the ARIA combobox pattern: a text field, its
 // arrow button and the list of entries that opens below it, worked by
-// pointer and keys as Windows' own. A pick sends a click; Enter on the
+// pointer and keys as Windows' own; a tap anywhere on it opens or closes
+// it, without the on-screen keyboard. A pick sends a click; Enter on the
 // closed list sends kodelcalc_enter.
 //
 // Decided by the module: the entries (the control table), what a pick and
@@ -40,6 +41,8 @@ function comboBox(record, control, prompt, shown, picked) {
   input.setAttribute('role', 'combobox');
   input.setAttribute('aria-autocomplete', 'none');
   input.setAttribute('aria-expanded', 'false');
+  // Typed text never counts: a finger gets no keyboard for it.
+  input.inputMode = 'none';
   const button = document.createElement('button');
   button.type = 'button';
   button.className = 'combo-button';
@@ -66,8 +69,13 @@ function comboBox(record, control, prompt, shown, picked) {
     active = i;
     options().forEach((option, j) => option.setAttribute('aria-selected', String(j === i)));
     if (i >= 0) {
-      input.setAttribute('aria-activedescendant', options()[i].id);
-      options()[i].scrollIntoView({ block: 'nearest' });
+      const option = options()[i];
+      input.setAttribute('aria-activedescendant', option.id);
+      // Into the list's view, and only the list's: a page that scrolled as
+      // a tap opens the list would put another control under the finger.
+      if (option.offsetTop < list.scrollTop) list.scrollTop = option.offsetTop;
+      const bottom = option.offsetTop + option.offsetHeight;
+      if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
     } else {
       input.removeAttribute('aria-activedescendant');
     }
@@ -111,10 +119,17 @@ function comboBox(record, control, prompt, shown, picked) {
     control.entries.push(entry);
   };
 
-  button.addEventListener('pointerdown', (event) => {
+  // Opens or closes the list, the focus in its field.
+  const toggle = (event) => {
     event.preventDefault();
     input.focus();
     if (list.hidden) open(); else close();
+  };
+  button.addEventListener('pointerdown', toggle);
+  // A finger or a pen on the field: as on its button; a mouse selects text
+  // in it, as on the desktop.
+  input.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse') toggle(event);
   });
   input.addEventListener('keydown', (event) => {
     const { key, altKey } = event;
