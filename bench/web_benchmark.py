@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times the web version in one headless Chromium, as docs/performance.md reports.
 
-    web_benchmark.py [--rounds N] [--throttled-rounds N] [--presses N] [--variant NAME=SITE] SITE
+    web_benchmark.py [--rounds N] [--throttled-rounds N] [--presses N] [--variant NAME=SITE]
+                     [--expectations EXPORTER] SITE
 
 1. Start, in one run, alternating four pages: a bare page of 13 plain
    buttons (bench/web_bare, the goals' baseline), a plain form page with
@@ -16,9 +17,13 @@
      the program, installed its service worker, which is stopped before
      each visit, as it is when a player comes back;
    - first visits on a throttled network: 40 ms latency, 10 Mbit/s.
-   Each visit gives three times from navigation:
-   - painted: the main window's 승급 경험치 계산 button (or the form's
-     button) shown, by the browser's Element Timing of its text;
+   Each visit gives three times from navigation, for a button of the main
+   window whose calculator is still under development (the first of those
+   that the tests' expected layouts list, exported by EXPORTER, by default
+   the web build's build/wasm/tests/web/export_expectations.wasm), or the
+   form's button:
+   - painted: the button shown, by the browser's Element Timing of its
+     text;
    - live: the page takes clicks (it says so by <html data-live>); the
      program keeps a click until its module has made the window;
    - answered: a click made at the first paint (or once the page is live,
@@ -43,12 +48,14 @@ import pathlib
 import re
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 import browser_test  # noqa: E402  (the tests' server and browser)
 
+ROOT = pathlib.Path(__file__).resolve().parents[1]
 HERE = pathlib.Path(__file__).resolve().parent
 BARE = HERE / "web_bare"
 FORM = HERE / "web_form"
@@ -130,15 +137,28 @@ PROBE = """
 })();
 """
 
+# Each page's name in the report, and its button to click (BUTTON: the
+# main window's, by its form name).
 PAGES = {
-    "bare": ("a bare page of 13 buttons", "#kocalclv"),
+    "bare": ("a bare page of 13 buttons", "#BUTTON"),
     "form": ("a plain form page", "#compute"),
-    "static": ("the page made static", '[data-name="kocalclv"]'),
-    "program": ("the program", '[data-name="kocalclv"]'),
+    "static": ("the page made static", '[data-name="BUTTON"]'),
+    "program": ("the program", '[data-name="BUTTON"]'),
 }
 # On repeat visits, also the program with its service worker bypassed: what
 # the browser's HTTP cache alone gives it.
-HTTP_CACHE_ALONE = ("the program, HTTP cache alone", '[data-name="kocalclv"]')
+HTTP_CACHE_ALONE = ("the program, HTTP cache alone", '[data-name="BUTTON"]')
+
+
+def unfinished_button(exporter):
+    """The first of the main window's buttons that open no window, as the
+    tests' expected layouts list them."""
+    expected = json.loads(subprocess.run(
+        ["node", "--experimental-wasi-unstable-preview1", str(ROOT / "cmake" / "node-wasi-run.mjs"),
+         str(exporter)], capture_output=True, text=True, check=True).stdout)
+    if not expected["unfinishedButtons"]:
+        raise RuntimeError("no button of the main window answers with a message box")
+    return expected["unfinishedButtons"][0]
 
 
 def static_page(site, folder):
@@ -175,8 +195,9 @@ def quantile(values, q):
 
 
 class Bench:
-    def __init__(self, site, variants):
+    def __init__(self, site, variants, button):
         self.site = site
+        self.button = button
         self.servers = {}
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-static-page-"))
         static_page(site, self.folder)
@@ -222,7 +243,7 @@ class Bench:
         alone = name == "http-cache"
         self.new_tab(kind != "repeat", THROTTLED if kind == "throttled" else None,
                      bypass_worker=True if alone else None)
-        target = (HTTP_CACHE_ALONE if alone else PAGES[name])[1]
+        target = (HTTP_CACHE_ALONE if alone else PAGES[name])[1].replace("BUTTON", self.button)
         cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE % json.dumps(target))
         self.driver.get(self.servers["program" if alone else name].address)
         visit = None
@@ -325,15 +346,17 @@ def main():
     parser.add_argument("--presses", type=int, default=10000)
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=SITE",
                         help="another build of the site, timed as a fifth page in the same run")
+    parser.add_argument("--expectations", type=pathlib.Path,
+                        default=ROOT / "build" / "wasm" / "tests" / "web" / "export_expectations.wasm")
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
     variants = {}
     for variant in args.variant:
         name, _, folder = variant.partition("=")
-        PAGES[name] = (f"variant {name}", '[data-name="kocalclv"]')
+        PAGES[name] = (f"variant {name}", '[data-name="BUTTON"]')
         variants[name] = pathlib.Path(folder)
 
-    bench = Bench(args.site, variants)
+    bench = Bench(args.site, variants, unfinished_button(args.expectations))
     try:
         first, first_files = bench.visits("first", args.rounds)
         for name in PAGES:

@@ -7,22 +7,23 @@
 
 The folder gets the page, its manifest and icons, the module, the windows'
 pictures as PNGs of the same names (from the desktop programs' BMPs), and
-the service worker, which lists every file and is versioned by their
-content. The page (index.html, from index.html.in) is one file with all
-that its first paint and start need besides the module: its style sheet,
-the script that starts the module's download from its head, its main
-window as the program makes it (made here by web/prerender.mjs, which runs
-the page's scripts and module under Node.js), and the page's script (the
-modules of --script and the one made from the page's interface, checked
-against it and joined: page_interface.py, join_script.py); its
-Content-Security-Policy allows those inline parts by their SHA-256 hashes
-and nothing else inline. Files of an earlier build that are not made again
-go.
+the service worker, which lists every file the page needs (not the install
+dialog's screenshots) and is versioned by the content of all. The page
+(index.html, from index.html.in) is one file with all that its first paint
+and start need besides the module: its style sheet, the script that starts
+the module's download from its head, its main window as the program makes
+it (made here by web/prerender.mjs, which runs the page's scripts and
+module under Node.js), and the page's script (the modules of --script and
+the one made from the page's interface, checked against it and joined:
+page_interface.py, join_script.py); its Content-Security-Policy allows
+those inline parts by their SHA-256 hashes and nothing else inline. Files
+of an earlier build that are not made again go.
 """
 
 import argparse
 import base64
 import hashlib
+import html
 import json
 import pathlib
 import re
@@ -100,8 +101,9 @@ def prerendered(node, head, main, wasm):
 
 
 def page(template, style, head, window, main):
-    """index.html: the template with its parts inline, and the policy that
-    allows exactly those."""
+    """index.html: the template with its parts inline, the attributes that
+    the program's start gives the document's element, and the policy that
+    allows exactly those parts."""
     for name, text, end in (("style sheet", style, "</style"), ("head script", head, "</script"),
                             ("script", main, "</script")):
         if end in text.lower():
@@ -112,14 +114,18 @@ def page(template, style, head, window, main):
         "@POLICY@": policy,
         "@STYLE@": f"<style>{style}</style>",
         "@HEAD_SCRIPT@": f"<script>{head}</script>",
-        "@MAIN_WINDOW@": window,
+        "@MAIN_WINDOW@": window["html"],
         "@SCRIPT@": f'<script type="module">{main}</script>',
     }
     for marker, text in parts.items():
         if template.count(marker) != 1:
             raise SystemExit(f"make_site: index.html.in must hold {marker} once")
     # One pass, so that no part's text is taken for a marker.
-    return re.sub("|".join(parts), lambda m: parts[m.group(0)], template)
+    made = re.sub("|".join(parts), lambda m: parts[m.group(0)], template)
+    root = "".join(f' {name}="{html.escape(value)}"' for name, value in window["root"])
+    if made.count("<html ") != 1:
+        raise SystemExit("make_site: index.html.in must have one <html> element")
+    return made.replace("<html ", f"<html{root} ", 1)
 
 
 def main():
@@ -146,7 +152,7 @@ def main():
     window = prerendered(args.node, head, script, args.wasm)
     style = files.pop("kodelcalc.css").decode("utf-8").rstrip("\n") + "\n" + window["style"] + "\n"
     template = (args.source / "index.html.in").read_text(encoding="utf-8")
-    files["index.html"] = page(template, style, head, window["html"], script).encode("utf-8")
+    files["index.html"] = page(template, style, head, window, script).encode("utf-8")
     files["kodelcalc.wasm"] = args.wasm.read_bytes()
     for picture in args.picture:
         files[picture.with_suffix(".png").name] = png_of_bmp(picture.read_bytes())
@@ -159,7 +165,8 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(name.encode() + b"\0" + files[name] + b"\0")
-    listed = ["./"] + sorted(files)
+    # The install dialog's screenshots are no part of what the page needs.
+    listed = ["./"] + sorted(name for name in files if not name.startswith("screenshots/"))
     worker = (args.source / "service-worker.js.in").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", ", ".join(f"'{name}'" for name in listed))

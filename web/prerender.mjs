@@ -5,7 +5,8 @@
 // window they make is written out as the page's HTML would hold it.
 //   node web/prerender.mjs HEAD.js MAIN.js kodelcalc.wasm
 // HEAD.js and MAIN.js are the page's two joined scripts (join_script.py).
-// Prints JSON: `html`, the desktop's windows, each marked
+// Prints JSON: `root`, the attributes the start gave the document's
+// element; `html`, the desktop's windows, each marked
 // data-prerendered and each element with a style numbered by data-p;
 // `style`, a rule for each of those styles, and one that hides the
 // windows where the program would place them otherwise: on a page smaller
@@ -55,6 +56,10 @@ async function started(width, height) {
     // The page's idle work is no part of its first paint.
     requestIdleCallback() {},
     getComputedStyle: () => new Proxy({}, { get: () => '0px' }),
+    matchMedia(query) {
+      if (query !== '(pointer: coarse)') throw new Error(`prerender: no answer to ${query}`);
+      return { matches: false, addEventListener() {}, removeEventListener() {} };
+    },
     // The module as the page fetches it, compiled once for every run.
     fetch: async () => new Response(new Uint8Array(0)),
     WebAssembly: {
@@ -133,8 +138,14 @@ rules.push(`@media (max-width: ${width - 1}px), (max-height: ${height - 1}px), (
   [data-prerendered] { visibility: hidden; }
 }`);
 const focused = document.activeElement;
+// The document's own attributes as the start left them (the layout it
+// chose), but those that say the page takes clicks and that the module is
+// there, which the page's scripts set themselves.
+const root = [...document.documentElement.attributes]
+  .filter(([name]) => name !== 'data-live' && name !== 'data-ready');
 console.log(JSON.stringify({
   html,
+  root,
   style: rules.join('\n'),
   focus: focused instanceof FakeElement && focused !== document.body ? focused.id : null,
 }));

@@ -18,7 +18,7 @@ const REFLECTED = {
   // browser; in HTML they are the attributes that start them.
   value: 'value',
 };
-const BOOLEAN = { hidden: 'hidden', checked: 'checked', inert: 'inert' };
+const BOOLEAN = { hidden: 'hidden', checked: 'checked', selected: 'selected', inert: 'inert' };
 const ENUMERATED = { draggable: 'draggable', spellcheck: 'spellcheck' };
 
 function escapeText(text) {

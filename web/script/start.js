@@ -10,10 +10,16 @@
 // page's head runs alone (web/join_script.py).
 
 import { takeEarlyClicks } from './head.js';
+import { showPageMessage } from './message_box.js';
 import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
 import { instantiate } from './program.js';
 import { endPage } from './services.js';
-import { desktop } from './windows.js';
+import { closeEveryWindow, desktop } from './windows.js';
+
+// What the page says when the program failed during an event: it starts
+// again.
+const FAILURE_TITLE = '코델 종합 계산기';
+const FAILURE_TEXT = '프로그램에 오류가 생겼습니다. 열려 있던 창을 닫고 처음부터 다시 시작합니다.';
 
 // The program from its start: the end page hidden, the main window open.
 function start() {
@@ -37,6 +43,14 @@ function startFromThePage() {
   }
 }
 
+// After an event that failed: every window gone, the message, and the
+// program again from its start in a new instance once it is dismissed.
+async function startAgain() {
+  closeEveryWindow();
+  await instantiate(pageImports, startAgain);
+  showPageMessage(FAILURE_TITLE, FAILURE_TEXT, start);
+}
+
 // Runs `work` once the page is idle, after the frame that shows what is
 // there now.
 function whenIdle(work) {
@@ -47,7 +61,7 @@ function whenIdle(work) {
 // The module instantiated, the page's events connected, the program
 // started, and the idle work after.
 async function load() {
-  await instantiate(pageImports);
+  await instantiate(pageImports, startAgain);
   endPage.querySelector('button').addEventListener('click', start);
   let resizing = false;
   window.addEventListener('resize', () => {
