@@ -35,7 +35,7 @@
    player's first press comes; then --presses presses in one window, the
    list growing by five lines each.
 3. Everything a first visit loads, each file compressed with gzip -9, and
-   what the service worker adds for offline use.
+   what the service worker adds for offline use (the files it lists).
 --variant adds another build of the site as one more page of the same run,
 to compare a change with what it changes. Chromium is the one on PATH or
 named by KODELCALC_CHROMIUM.
@@ -407,9 +407,12 @@ def main():
           f"(at most 150 KB); the module {sizes['kodelcalc.wasm'] / 1000:.1f} KB (at most 100 KB)")
     for name in loaded:
         print(f"  {name:28} {sizes.get(name, 0) / 1000:7.1f} KB")
-    rest = {name: size for name, size in sizes.items() if name not in loaded}
+    # What the service worker keeps (its list of files) besides.
+    worker = (args.site / "service-worker.js").read_text(encoding="utf-8")
+    kept = re.findall(r"'([^']+)'", re.search(r"const FILES = \[([^\]]*)\]", worker).group(1))
+    rest = {name: sizes[name] for name in kept if name in sizes and name not in loaded}
     print(f"The service worker's install adds, for offline use: {sum(rest.values()) / 1000:.1f} KB "
-          f"(all files {sum(sizes.values()) / 1000:.1f} KB)")
+          f"(the site's files in all {sum(sizes.values()) / 1000:.1f} KB)")
     for name, size in sorted(rest.items(), key=lambda item: -item[1]):
         print(f"  {name:28} {size / 1000:7.1f} KB")
 
