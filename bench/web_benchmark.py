@@ -23,7 +23,9 @@
    the web build's build/wasm/tests/web/export_expectations.wasm), or the
    form's button:
    - painted: the button shown, by the browser's Element Timing of its
-     text;
+     text (or, where the program's start replaced the page's own button
+     before that paint reached the screen, the first contentful paint, if
+     the frame that drew the button was the first with content);
    - live: the page takes clicks (it says so by <html data-live>); the
      program keeps a click until its module has made the window;
    - answered: a click made at the first paint (or once the page is live,
@@ -73,7 +75,7 @@ PROBE = """
 (() => {
   const target = %s;
   const visit = window.__visit = {
-    painted: null, live: null, drawn: null, clicked: null, answered: null };
+    painted: null, contentful: null, live: null, drawn: null, clicked: null, answered: null };
   const answered = () => document.querySelector('[role="alertdialog"]') ||
     (document.body && document.body.dataset.answered);
   let button = null;
@@ -118,6 +120,15 @@ PROBE = """
       }
     }
   }).observe({ type: 'element', buffered: true });
+  // A button removed before its paint reached the screen (the program
+  // makes its window in place of the page's own) has no Element Timing:
+  // then the first contentful paint counts, where the frame that drew the
+  // button was the first with content (it came before that paint).
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === 'first-contentful-paint') visit.contentful = entry.startTime;
+    }
+  }).observe({ type: 'paint', buffered: true });
   // The first frame that draws the button: the click comes in the task
   // right after it, as a player's click on what the page shows.
   const frame = () => {
@@ -249,8 +260,12 @@ class Bench:
         visit = None
         for _ in range(2000):
             visit = self.driver.execute_script("return window.__visit")
-            if visit and visit["answered"] is not None and visit["painted"] is not None:
-                break
+            if visit and visit["answered"] is not None and visit["drawn"] is not None:
+                contentful = visit["contentful"]
+                if contentful is not None and contentful >= visit["drawn"]:
+                    visit["painted"] = min(visit["painted"] or contentful, contentful)
+                if visit["painted"] is not None:
+                    break
         else:
             raise RuntimeError(f"no answer from {name} ({kind}): {visit}")
         files = self.driver.execute_script(

@@ -75,6 +75,7 @@ async function started(width, height) {
     console,
     setTimeout,
     clearTimeout,
+    MessageChannel,
     performance,
   };
   context.window = context;
@@ -82,8 +83,11 @@ async function started(width, height) {
   vm.runInContext(`'use strict';\n${head}`, context, { filename: headFile });
   vm.runInContext(`'use strict';\n${main}`, context, { filename: mainFile });
   const desktop = document.getElementById('desktop');
+  // Frames come as the scripts ask for them, until the program has shown
+  // its main window and the frame after it.
   for (let waited = 0; !desktop.children.some((w) => !w.classList.contains('unshown')); waited += 1) {
     if (waited > 500) throw new Error('prerender: the program showed no window');
+    for (const work of frames.splice(0)) work(performance.now());
     await new Promise((resolve) => setTimeout(resolve, 10));
   }
   for (const work of frames.splice(0)) work(performance.now());

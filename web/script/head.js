@@ -1,8 +1,9 @@
 // The page's first script, in its head: the module's download and
-// compilation start before the page is parsed, and a click on a window
-// that the page's HTML shows before the program has made it (the main
-// window, which the site's build puts there: web/prerender.mjs) is kept,
-// to be handled once the program is there.
+// compilation start before the page is parsed, a click on a window that
+// the page's HTML shows before the program has made it (the main window,
+// which the site's build puts there: web/prerender.mjs) is kept, to be
+// handled once the program is there, and the page's first frame is
+// watched for.
 
 // The module, compiled as its file streams in. A failure is the program's
 // to handle, once it waits for it.
@@ -26,6 +27,19 @@ function keepEarlyClick(event) {
 document.addEventListener('click', keepEarlyClick, { capture: true });
 // From now on the page takes clicks (kept, until the program is there).
 document.documentElement.dataset.live = 'true';
+
+// Settles right after the page's first frame, which shows what its HTML
+// holds.
+export const firstFrame = new Promise((resolve) => {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(0);
+  });
+});
 
 // The clicks kept so far, oldest first; none is kept from now on.
 export function takeEarlyClicks() {

@@ -9,7 +9,7 @@
 // imports into the script at the end of the page, after head.js, which the
 // page's head runs alone (web/join_script.py).
 
-import { takeEarlyClicks } from './head.js';
+import { firstFrame, takeEarlyClicks } from './head.js';
 import { showPageMessage } from './message_box.js';
 import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
 import { instantiate } from './program.js';
@@ -51,6 +51,16 @@ async function startAgain() {
   showPageMessage(FAILURE_TITLE, FAILURE_TEXT, start);
 }
 
+// Settles once the page has drawn what its HTML shows (its first frame), or
+// is not shown: the program's start, where its module is there before the
+// page has painted, comes after that paint rather than holding it up.
+function pageShown() {
+  if (document.visibilityState === 'hidden') return Promise.resolve();
+  return Promise.race([firstFrame, new Promise((resolve) => {
+    document.addEventListener('visibilitychange', resolve, { once: true });
+  })]);
+}
+
 // Runs `work` once the page is idle, after the frame that shows what is
 // there now.
 function whenIdle(work) {
@@ -73,6 +83,7 @@ async function load() {
     });
   });
   document.documentElement.dataset.ready = 'true';
+  await pageShown();
   startFromThePage();
   // Once the main window is up, nothing that a click would wait for: the
   // service worker, whose first install fetches every file of the page
