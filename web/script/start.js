@@ -82,9 +82,10 @@ async function load() {
       kodelcalcViewportChanged();
     });
   });
-  document.documentElement.dataset.ready = 'true';
   await pageShown();
   startFromThePage();
+  // The program is there: its windows are its own.
+  document.documentElement.dataset.ready = 'true';
   // Once the main window is up, nothing that a click would wait for: the
   // service worker, whose first install fetches every file of the page
   // once more, and the browser's locale data, which the calculators'
