@@ -6,15 +6,18 @@
 // its old content kept in a hidden copy beside it (or in memory), as is a
 // file that ReplaceFileW cannot replace. A rewrite in place opens the file
 // sharing it for reading only, which keeps every other writer (another
-// save among them) out until it is done. Every name is passed wide, so a
+// save among them) out until it is done, and a save that finds the file
+// held tries again for about a second. Every name is passed wide, so a
 // Hangul name works whatever the system's code page.
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cwchar>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "report/file_replacement.h"
 
@@ -36,15 +39,30 @@ ReplaceOutcome OutcomeOf(DWORD error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
       return ReplaceOutcome::FileInUse;
+    case ERROR_IO_DEVICE:
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE:
+      return ReplaceOutcome::InputOutputError;
+    case ERROR_CANT_RESOLVE_FILENAME:
+    case ERROR_STOPPED_ON_SYMLINK:
+      return ReplaceOutcome::TooManyLinks;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ReplaceOutcome::NameTooLong;
+    case ERROR_FILE_TOO_LARGE:
+      return ReplaceOutcome::FileTooLarge;
     default:
       return ReplaceOutcome::OtherFailure;
   }
 }
 
-// The most bytes of an old content that a save keeps, in memory or in a
-// copy: far more than any list of results gives. A larger file is not
-// rewritten in place, and a larger copy is not put back.
-constexpr ULONGLONG kMostBytesKept = ULONGLONG{64} << 20;
+constexpr ULONGLONG kMostBytesKept = kMostBytesRewrittenInPlace;
+
+// How long a save waits for another save or program that holds the file,
+// and how often it looks again meanwhile.
+constexpr std::chrono::milliseconds kLongestWaitForAnotherSave{1000};
+constexpr std::chrono::milliseconds kWaitBetweenTries{10};
 
 // The attributes that a file's owner sets and the replacement keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
@@ -345,10 +363,9 @@ ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_vie
   return OutcomeOf(error);
 }
 
-}  // namespace
-
-ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
-                                  std::string_view bytes) {
+// One try of ReplaceFileContent. FileInUse changes nothing, so the caller
+// may try again.
+ReplaceOutcome ReplaceOnce(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path file = target;
   DWORD attributes = GetFileAttributesW(file.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -388,6 +405,25 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
     return ReplaceOutcome::Replaced;
   }
   return ReplaceInPlace(file, bytes);
+}
+
+}  // namespace
+
+ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
+                                  std::string_view bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForAnotherSave;
+  for (;;) {
+    const ReplaceOutcome outcome = ReplaceOnce(target, bytes);
+    if (outcome != ReplaceOutcome::FileInUse || std::chrono::steady_clock::now() >= deadline) {
+      return outcome;
+    }
+    std::this_thread::sleep_for(kWaitBetweenTries);
+  }
+}
+
+ReplaceOutcome ReplaceFileContent(const ResultFolder& folder, const std::filesystem::path& name,
+                                  std::string_view bytes) {
+  return ReplaceFileContent(folder.path() / name, bytes);
 }
 
 }  // namespace kodelcalc
