@@ -46,7 +46,6 @@ ReplaceOutcome OutcomeOf(DWORD error) {
     case ERROR_GEN_FAILURE:
       return ReplaceOutcome::InputOutputError;
     case ERROR_CANT_RESOLVE_FILENAME:
-    case ERROR_STOPPED_ON_SYMLINK:
       return ReplaceOutcome::TooManyLinks;
     case ERROR_FILENAME_EXCED_RANGE:
       return ReplaceOutcome::NameTooLong;
@@ -341,6 +340,11 @@ ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_vie
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(handle, &size) && static_cast<ULONGLONG>(size.QuadPart) > kMostBytesKept) {
+    CloseHandle(handle);
+    return ReplaceOutcome::FileTooLarge;
+  }
   const std::optional<std::string> old = ReadAllKept(handle);
   if (!old) {
     const DWORD error = GetLastError();
