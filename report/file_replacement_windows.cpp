@@ -40,10 +40,10 @@ ReplaceOutcome OutcomeOf(DWORD error) {
     case ERROR_LOCK_VIOLATION:
       return ReplaceOutcome::FileInUse;
     case ERROR_IO_DEVICE:
+    case ERROR_NOT_READY:  // also Wine's word for the system's EIO
     case ERROR_CRC:
     case ERROR_READ_FAULT:
     case ERROR_WRITE_FAULT:
-    case ERROR_GEN_FAILURE:
       return ReplaceOutcome::InputOutputError;
     case ERROR_CANT_RESOLVE_FILENAME:
       return ReplaceOutcome::TooManyLinks;
@@ -258,9 +258,22 @@ void SettleLeftovers(const std::filesystem::path& file, bool putBack) {
   if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
+// Whether the program runs under Wine. Wine's ReplaceFileW renames the
+// file away (to a backup "rf….tmp" of its own) before the new file takes
+// its name and removes the backup after: a kill in between leaves no file
+// and the backup for ever. It keeps no more of the file's identity than a
+// rename does, so there one rename replaces the file instead, at once.
+bool UnderWine() {
+  static const bool wine = [] {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }();
+  return wine;
+}
+
 // Replaces `file` by a new file in one step: ReplaceFileW when it exists
-// (its attributes `old`), a move when not. Any outcome but Replaced changes
-// nothing.
+// (its attributes `old`), a move when not or under Wine. Any outcome but
+// Replaced changes nothing.
 ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
                              std::optional<DWORD> old, std::string_view bytes) {
   if (old) {
@@ -291,7 +304,8 @@ ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
     error = GetLastError();
   }
   if (done) {
-    if (old ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
+    if (old && !UnderWine()
+            ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
             : MoveFileExW(temporary.c_str(), file.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return ReplaceOutcome::Replaced;
@@ -392,9 +406,10 @@ ReplaceOutcome ReplaceOnce(const std::filesystem::path& target, std::string_view
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ReplaceOutcome::NoWriteAccess;
   }
   // Where the file is missing, a temporary file may hold the only copy of
-  // the last save: Wine's ReplaceFileW moves the old file away before the
-  // new one takes its name, and Windows documents the same state for
-  // ERROR_UNABLE_TO_MOVE_REPLACEMENT. It goes only once this save is done.
+  // the last save: Windows documents that state for
+  // ERROR_UNABLE_TO_MOVE_REPLACEMENT (and Wine's ReplaceFileW, which this
+  // program no longer calls there, left it at a kill). It goes only once
+  // this save is done.
   if (!exists) {
     const ReplaceOutcome moved = ReplaceByMove(file, std::nullopt, bytes);
     if (moved == ReplaceOutcome::Replaced) SettleLeftovers(file, false);
