@@ -41,12 +41,16 @@ inline constexpr std::uint64_t kMostBytesRewrittenInPlace = std::uint64_t{64} <<
 // the whole new file. Where a rename cannot keep the file what it is (a
 // second hard link, an owner, group or attribute the process may not give)
 // or cannot be made (a folder that refuses new files, another user's file
-// in a sticky folder), the file is rewritten in place, locked against other
-// saves, after its old content is kept: in a copy beside it, or in memory
-// when the folder refuses the copy. A write that fails puts the old content
-// back.
+// in a sticky folder), the file is rewritten in place after its old content
+// is kept: in a copy beside it, or in memory when the folder refuses the
+// copy. A write that fails puts the old content back.
 //
-// A file that another save holds (or, on Windows, another program) is
+// Two saves never work on the file at once. On Linux a save holds a write
+// lock on the file opened for writing, which a user who may only read the
+// file cannot take; such a user's read lock holds back only a rewrite in
+// place, which would change what they read, never a rename. On Windows a
+// rewrite in place shares the file for reading only. A file that another
+// save holds (or a reader's read lock, or on Windows another program) is
 // tried again for about a second before the save gives FileInUse.
 //
 // Any outcome but Replaced leaves the earlier file byte for byte as it was

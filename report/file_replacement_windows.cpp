@@ -2,7 +2,8 @@
 // temporary file beside the file, flush it, give it the file's attributes
 // and let it take the file's place with ReplaceFileW, which keeps the
 // file's identity (creation time, ACL, short name, streams); a new file is
-// moved into place. A file of several hard links is rewritten in place,
+// moved into place, as is every file under Wine, whose ReplaceFileW is no
+// single step. A file of several hard links is rewritten in place,
 // its old content kept in a hidden copy beside it (or in memory), as is a
 // file that ReplaceFileW cannot replace. A rewrite in place opens the file
 // sharing it for reading only, which keeps every other writer (another
