@@ -1,8 +1,13 @@
 // The message box: a modal alertdialog over the window that shows it, with
 // its title, icon, text and one "확인" button. The module shows one at a
 // time and hears of its dismissal (kodelcalc_message_dismissed).
+//
+// Decided by the module: the text and its icon (the window's Message,
+// numeric/), the title (kProgramTitle, ui/form_view.h), which message shows next
+// (web/window_system.cpp). The page's own: the box over its window.
 
-import { handOverDownloads, send } from './program.js';
+import { kodelcalcMessageDismissed } from './page_interface.js';
+import { handOverDownloads } from './program.js';
 import { desktop, windows } from './windows.js';
 
 const OK_CAPTION = '확인';
@@ -16,10 +21,25 @@ let message = null; // the message box shown, if any
 // Shows `title` and `text` with the error or the information icon over
 // window `number` (or the page), kept on the page, the rest of the page
 // inert until "확인", Enter or Escape dismisses it; the focus then goes
-// back where it was.
+// back where it was, and the module hears of it.
 export function showMessage(number, title, text, error) {
+  showBox(number, title, text, error, kodelcalcMessageDismissed);
+}
+
+// The page's own message, as showMessage shows the module's, over the
+// page; once it is dismissed, `dismissed` runs. It takes the place of a
+// message box that the module showed.
+export function showPageMessage(title, text, dismissed) {
+  showBox(null, title, text, true, dismissed);
+}
+
+function showBox(number, title, text, error, dismissed) {
   // A file saved just before is handed over before its message shows.
   handOverDownloads();
+  if (message) {
+    message.remove();
+    message = null;
+  }
   const owner = windows.get(number);
   const returnFocus = document.activeElement;
   const icon = error ? ICONS.error : ICONS.information;
@@ -27,7 +47,7 @@ export function showMessage(number, title, text, error) {
   box.className = 'message-box';
   box.setAttribute('role', 'alertdialog');
   box.setAttribute('aria-modal', 'true');
-  const titleBar = document.createElement('header');
+  const titleBar = document.createElement('div');
   titleBar.className = 'title-bar';
   const titleText = document.createElement('span');
   titleText.className = 'title';
@@ -76,7 +96,7 @@ export function showMessage(number, title, text, error) {
     modalLayer.hidden = true;
     desktop.inert = false;
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
-    send('kodelcalc_message_dismissed');
+    dismissed();
   };
   ok.addEventListener('click', dismiss);
   box.addEventListener('keydown', (event) => {
