@@ -59,12 +59,13 @@ readonly WINDOWS_TEST_PACKAGES=(
 # metrics.
 readonly TEST_FONT_PACKAGES=(fonts-nanum fonts-noto-cjk fonts-unfonts-core)
 # The web version: Debian's clang for WebAssembly with its libc++ and
-# wasi-libc (GoogleTest is built from its sources); Node.js runs the core
-# tests under WASI; python3 makes the code page 949 table from iconv and
-# puts the site together.
+# wasi-libc (GoogleTest is built from its sources), and binaryen, whose
+# wasm-opt the build runs on the modules; Node.js runs the core tests under
+# WASI; python3 makes the code page 949 table from iconv and puts the site
+# together.
 readonly WEB_PACKAGES=(
   cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
-  wasi-libc googletest nodejs python3
+  wasi-libc binaryen googletest nodejs python3
 )
 # The web version's tests in Debian's Chromium, driven by chromium-driver
 # through Selenium, with a Korean font.
