@@ -23,11 +23,8 @@ set(kodelcalc_wasm_flags "-Wno-deprecated -Wdeprecated-declarations -fno-excepti
 set(CMAKE_C_FLAGS_INIT "${kodelcalc_wasm_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${kodelcalc_wasm_flags}")
 # Room for the tests' deep recursion; the standard 64 KiB stack is small.
-# clang would run binaryen's wasm-opt on every optimized module whenever it
-# finds one on the PATH, so that the module's bytes would depend on the
-# machine; it never does (--no-wasm-opt): the build runs wasm-opt itself,
-# with fixed options, on the modules it names (cmake/WasmOpt.cmake).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wno-deprecated -Wl,-z,stack-size=1048576 --no-wasm-opt")
+# (clang's own run of binaryen's wasm-opt is off: cmake/WasmOpt.cmake.)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wno-deprecated -Wl,-z,stack-size=1048576")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
