@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Times the web version in one headless Chromium, as the README reports.
+"""Times the web version in one headless Chromium, as docs/performance.md reports.
 
     web_benchmark.py [--rounds N] SITE
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Puts the web version's static files together in one folder.
 
-    make_site.py --source web/site --wasm kodelcalc.wasm [--picture ui/NAME.bmp ...] \\
-                 --icons packaging/icons [--version 0.2+g1a2b3c4] \\
-                 [--document NAME=PATH ...] --out build/web
+    make_site.py --source web/site --script web/script --wasm kodelcalc.wasm \\
+                 [--picture ui/NAME.bmp ...] --icons packaging/icons \\
+                 [--version 0.2+g1a2b3c4] [--document NAME=PATH ...] --out build/web
 
-The folder gets the page, its script, style sheet, manifest and icons, the
+The folder gets the page, its script (the modules of --script joined into
+kodelcalc.js, see join_script.py), style sheet, manifest and icons, the
 module, the windows' pictures as PNGs of the same names (from the desktop
 programs' BMPs), and the service worker, which lists every file and is
 versioned by their content. Beside them, for those who host it and not
@@ -22,6 +23,8 @@ import pathlib
 import shutil
 import struct
 import zlib
+
+import join_script
 
 
 def png_of_bmp(bmp):
@@ -68,6 +71,7 @@ def png_of_bmp(bmp):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", type=pathlib.Path, required=True)
+    parser.add_argument("--script", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
@@ -80,6 +84,10 @@ def main():
     for path in sorted(args.source.rglob("*")):
         if path.is_file() and path.suffix != ".in":
             files[path.relative_to(args.source).as_posix()] = path.read_bytes()
+    try:
+        files["kodelcalc.js"] = join_script.joined(args.script, "start.js").encode("utf-8")
+    except join_script.JoinError as error:
+        raise SystemExit(f"make_site: the page's script: {error}")
     files["kodelcalc.wasm"] = args.wasm.read_bytes()
     for picture in args.picture:
         files[picture.with_suffix(".png").name] = png_of_bmp(picture.read_bytes())

@@ -3,7 +3,7 @@
 // What the page's script does for the C++ side: it builds and changes the
 // elements of the windows, reads what the user typed and chose, and gives
 // the browser's locale, clock, clipboard and tabs. Each call is a function
-// that the script hands to the WebAssembly module (kodelcalc.js); texts
+// that the script hands to the WebAssembly module (web/script/imports.js); texts
 // cross as UTF-8. Windows are numbered by the C++ side, controls by their
 // row in the window's control table.
 

@@ -1,0 +1,122 @@
+// The drop-down lists, as the ARIA combobox pattern: a text field, its
+// arrow button and the list of entries that opens below it, worked by
+// pointer and keys as Windows' own. A pick sends a click; Enter on the
+// closed list sends kodelcalc_enter.
+
+import { controlId, singleLineInput } from './controls.js';
+import { send } from './program.js';
+
+// How many entries an opened drop-down list shows before it scrolls.
+const DROPPED_ENTRIES = 12;
+
+// Makes `control` of `record` a drop-down list whose field shows `prompt`
+// and whose entries come by control.addEntry; `picked` runs after a pick.
+export function comboBox(record, control, prompt, picked) {
+  const box = document.createElement('div');
+  box.className = 'combo-box';
+  const input = singleLineInput('combo-text', prompt);
+  input.setAttribute('role', 'combobox');
+  input.setAttribute('aria-autocomplete', 'none');
+  input.setAttribute('aria-expanded', 'false');
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'combo-button';
+  button.tabIndex = -1;
+  button.setAttribute('aria-hidden', 'true');
+  const list = document.createElement('div');
+  list.className = 'combo-list';
+  list.setAttribute('role', 'listbox');
+  list.id = `${controlId(record.number, control.name)}-list`;
+  list.hidden = true;
+  input.setAttribute('aria-controls', list.id);
+  box.append(input, button, list);
+
+  control.element = box;
+  control.input = input;
+  control.entries = [];
+  control.current = -1; // the entry picked last
+  let active = -1; // the entry highlighted in the opened list
+
+  // The entries' elements, in order.
+  const options = () => list.querySelectorAll('[role="option"]');
+  // Highlights entry `i` (none for -1), scrolled into the open list.
+  const highlight = (i) => {
+    active = i;
+    options().forEach((option, j) => option.setAttribute('aria-selected', String(j === i)));
+    if (i >= 0) {
+      input.setAttribute('aria-activedescendant', options()[i].id);
+      options()[i].scrollIntoView({ block: 'nearest' });
+    } else {
+      input.removeAttribute('aria-activedescendant');
+    }
+  };
+  // Opens the list, unless open or empty, with the entry picked last
+  // highlighted.
+  const open = () => {
+    if (!list.hidden || control.entries.length === 0) return;
+    list.hidden = false;
+    list.style.maxHeight = `${DROPPED_ENTRIES * 16 + 2}px`;
+    input.setAttribute('aria-expanded', 'true');
+    highlight(control.current);
+  };
+  // Closes the list, unless closed, with nothing highlighted.
+  const close = () => {
+    if (list.hidden) return;
+    list.hidden = true;
+    input.setAttribute('aria-expanded', 'false');
+    highlight(-1);
+  };
+  // Entry `i` becomes the field's text and the current entry, the list
+  // closes and `picked` runs; no entry `i`, nothing happens.
+  const pick = (i) => {
+    if (i < 0 || i >= control.entries.length) return;
+    control.current = i;
+    input.value = control.entries[i];
+    close();
+    picked();
+  };
+  // `entry` after the entries there, picked by a click or a tap.
+  control.addEntry = (entry) => {
+    const option = document.createElement('div');
+    option.setAttribute('role', 'option');
+    option.setAttribute('aria-selected', 'false');
+    option.id = `${list.id}-${control.entries.length}`;
+    option.textContent = entry;
+    const i = control.entries.length;
+    option.addEventListener('pointerdown', (event) => event.preventDefault());
+    option.addEventListener('click', () => pick(i));
+    list.append(option);
+    control.entries.push(entry);
+  };
+
+  button.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    input.focus();
+    if (list.hidden) open(); else close();
+  });
+  input.addEventListener('keydown', (event) => {
+    const { key, altKey } = event;
+    if (!list.hidden) {
+      if (key === 'ArrowDown' && !altKey) highlight(Math.min(active + 1, control.entries.length - 1));
+      else if (key === 'ArrowUp' && !altKey) highlight(Math.max(active - 1, 0));
+      else if (key === 'Home') highlight(0);
+      else if (key === 'End') highlight(control.entries.length - 1);
+      else if (key === 'Enter' || (altKey && (key === 'ArrowUp' || key === 'ArrowDown'))
+        || key === 'F4') {
+        if (active >= 0) pick(active); else close();
+      } else if (key === 'Escape') close();
+      else if (key === 'Tab') { close(); return; } else return;
+      event.preventDefault();
+      return;
+    }
+    if ((altKey && key === 'ArrowDown') || key === 'F4') open();
+    // Up and Down on the closed list pick the entry before or after, as
+    // on the desktop.
+    else if (key === 'ArrowDown' && !altKey) pick(Math.min(control.current + 1, control.entries.length - 1));
+    else if (key === 'ArrowUp' && !altKey) pick(Math.max(control.current - 1, 0));
+    else if (key === 'Enter' && !event.ctrlKey && !event.metaKey) send('kodelcalc_enter', record.number, control.index);
+    else return;
+    event.preventDefault();
+  });
+  input.addEventListener('blur', close);
+}

@@ -1,0 +1,85 @@
+// The program: the WebAssembly module (kodelcalc.wasm, the same C++ as the
+// desktop programs), its instance, and the texts and bytes that pass
+// between it and the page through the buffer it owns (kodelcalc_buffer).
+
+import { PageWasi } from './wasi.js';
+
+// The module compiles as its file streams in (the page preloads it), from
+// the first moment of this script on; the rest of the script runs meanwhile.
+const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+const wasi = new PageWasi();
+
+let program = null; // the module's exports
+
+// The module, compiled, instantiated with `pageImports` and WASI, and
+// initialized; from then on send() runs its events.
+export async function instantiate(pageImports) {
+  const imports = { kodelcalc: pageImports, ...wasi.imports() };
+  let module;
+  try {
+    module = await compiling;
+  } catch {
+    // A host that serves the module with another type than application/wasm.
+    module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
+  }
+  const instance = await WebAssembly.instantiate(module, imports);
+  program = instance.exports;
+  wasi.memory = program.memory;
+  program._initialize();
+}
+
+// The UTF-8 text of `length` bytes at `pointer` in the module's memory.
+export function textAt(pointer, length) {
+  return decoder.decode(new Uint8Array(program.memory.buffer, pointer, length));
+}
+
+// `count` 32-bit numbers at `pointer` in the module's memory, to be set.
+export function numbersAt(pointer, count) {
+  return new Int32Array(program.memory.buffer, pointer, count);
+}
+
+// Puts `bytes` into the module's buffer; gives their length.
+export function giveBytes(bytes) {
+  const pointer = program.kodelcalc_buffer(bytes.length);
+  new Uint8Array(program.memory.buffer, pointer, bytes.length).set(bytes);
+  return bytes.length;
+}
+
+// Puts `text` into the module's buffer as UTF-8; gives its length in bytes.
+export function giveText(text) {
+  return giveBytes(encoder.encode(text));
+}
+
+// The text of the first `length` bytes of the module's buffer.
+export function takeText(length) {
+  const pointer = program.kodelcalc_buffer(length);
+  return textAt(pointer, length);
+}
+
+// Runs one event in the module, then hands over the files it saved; gives
+// what the event returns (nothing before the module is there).
+export function send(name, ...args) {
+  if (!program) return undefined;
+  const result = program[name](...args);
+  handOverDownloads();
+  return result;
+}
+
+// Each file the program completed in its folder since, as the browser's
+// download of that name.
+export function handOverDownloads() {
+  for (const { name, bytes } of wasi.takeCompleted()) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+}

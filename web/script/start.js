@@ -1,0 +1,66 @@
+// The page's side of the web version: it makes and changes the elements of
+// the windows as the program (kodelcalc.wasm, the same C++ as the desktop
+// programs) asks, and passes the user's clicks, picks, keys and drags back
+// to it. It decides nothing about the windows' content: texts, layout,
+// placement, tab order and behaviour come from the program. Every text is
+// set as text, never as markup.
+//
+// This module starts it all; the site's build joins it and the modules it
+// imports into the one script the page loads (web/join_script.py).
+
+import { pageImports } from './imports.js';
+import { instantiate, send } from './program.js';
+import { endPage, localeSeparators } from './services.js';
+import { desktop } from './windows.js';
+
+// The program from its start: the end page hidden, the main window open.
+function start() {
+  endPage.hidden = true;
+  desktop.hidden = false;
+  send('kodelcalc_start');
+}
+
+// Runs `work` once the page is idle, after the frame that shows what is
+// there now.
+function whenIdle(work) {
+  if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 1000 });
+  else setTimeout(work, 50);
+}
+
+// The module instantiated, the page's events connected, the program
+// started once the style sheet is there, and the idle work after.
+async function load() {
+  await instantiate(pageImports);
+  endPage.querySelector('button').addEventListener('click', start);
+  let resizing = false;
+  window.addEventListener('resize', () => {
+    if (resizing) return;
+    resizing = true;
+    requestAnimationFrame(() => {
+      resizing = false;
+      send('kodelcalc_viewport_changed');
+    });
+  });
+  document.documentElement.dataset.ready = 'true';
+  // The windows' texts are measured as they are made: with the style sheet.
+  const style = document.querySelector('link[rel="stylesheet"]');
+  if (style && !style.sheet) {
+    await new Promise((loaded) => {
+      style.addEventListener('load', loaded, { once: true });
+      style.addEventListener('error', loaded, { once: true });
+    });
+  }
+  start();
+  // Once the main window is up: the service worker, whose first install
+  // fetches every file of the page once more, and the browser's number
+  // formats, whose first use takes tens of milliseconds and which the
+  // calculators' windows need (the main window shows no number).
+  whenIdle(() => {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+    localeSeparators();
+  });
+}
+
+load();

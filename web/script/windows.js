@@ -1,0 +1,187 @@
+// The windows: each a frame with a title bar, a close box and a client area
+// on the page's desktop, made, placed, shown, raised, dragged and removed
+// as the module says, and kept on top of one another as a window manager
+// would. Which window goes where, and which control has the focus first,
+// the module decides.
+
+import { KIND } from './page_interface.js';
+import { send } from './program.js';
+import { closeListMenu } from './result_list.js';
+
+export const desktop = document.getElementById('desktop');
+export const windows = new Map(); // number -> window record
+let topZ = 1;
+
+// A window's frame around its client area, as the style sheet draws it:
+// a border of 1 pixel and a title bar of 24. Given as numbers, so that
+// placing a window needs no layout.
+export const FRAME = [1, 25, 1, 1];
+
+// Puts `record` in front of every other window, and marks it the active one.
+function raise(record) {
+  topZ += 1;
+  record.element.style.zIndex = String(topZ);
+  for (const other of windows.values()) other.element.classList.toggle('active', other === record);
+}
+
+// The element that takes the focus for the control in row `index`: of a
+// frame's option buttons the selected one; null for no such control.
+function focusTarget(record, index) {
+  const control = record.controls.get(index);
+  if (!control) return null;
+  if (control.kind === KIND.OPTION_BUTTON) {
+    const checked = control.element.closest('fieldset')?.querySelector('input:checked');
+    return checked || control.input;
+  }
+  return control.input || control.element;
+}
+
+// The elements that Tab stops at in `record`, in order: as the browser
+// goes, with one option button of each frame, the selected one.
+function tabStops(record) {
+  const stops = [];
+  for (const element of record.client.querySelectorAll('input, button, a[href], [tabindex="0"]')) {
+    if (element.tabIndex < 0 || element.disabled || element.closest('[hidden]')) continue;
+    if (element.type === 'radio' && !element.checked) continue;
+    stops.push(element);
+  }
+  return stops;
+}
+
+// A hidden window numbered `number` for the form `name`, titled `title`,
+// with a client area of `width` x `height` CSS pixels; its close box sends
+// kodelcalc_close, and Tab goes round its controls.
+export function createWindow(number, name, title, width, height) {
+  const element = document.createElement('section');
+  element.className = 'window unshown';
+  element.setAttribute('role', 'dialog');
+  element.dataset.form = name;
+  const titleBar = document.createElement('header');
+  titleBar.className = 'title-bar';
+  const titleText = document.createElement('span');
+  titleText.className = 'title';
+  titleText.id = `w${number}-title`;
+  titleText.textContent = title;
+  const closeBox = document.createElement('button');
+  closeBox.type = 'button';
+  closeBox.className = 'close-box';
+  closeBox.tabIndex = -1;
+  closeBox.setAttribute('aria-label', '닫기');
+  titleBar.append(titleText, closeBox);
+  const client = document.createElement('div');
+  client.className = 'client';
+  client.style.width = `${width}px`;
+  client.style.height = `${height}px`;
+  element.append(titleBar, client);
+  element.setAttribute('aria-labelledby', titleText.id);
+  desktop.append(element);
+
+  const record = { number, element, client, controls: new Map(), lastFocus: null, scale: 1 };
+  windows.set(number, record);
+
+  closeBox.addEventListener('click', () => send('kodelcalc_close', number));
+  element.addEventListener('pointerdown', () => raise(record), { capture: true });
+  element.addEventListener('focusin', (event) => {
+    record.lastFocus = event.target;
+    if (!element.classList.contains('active')) raise(record);
+  });
+  element.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    // Tab goes round the window's controls, as in a desktop window.
+    const stops = tabStops(record);
+    if (stops.length === 0) return;
+    const at = stops.indexOf(document.activeElement);
+    const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1)
+      : (at < 0 || at === stops.length - 1 ? 0 : at + 1);
+    event.preventDefault();
+    stops[next].focus();
+  });
+  dragByTitleBar(record, titleBar);
+}
+
+// Dragging `titleBar` moves the window, kept on the page; where it is let
+// go is sent as kodelcalc_moved.
+function dragByTitleBar(record, titleBar) {
+  let start = null;
+  titleBar.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || event.target.closest('.close-box')) return;
+    start = {
+      x: event.clientX, y: event.clientY,
+      left: record.element.offsetLeft, top: record.element.offsetTop,
+    };
+    titleBar.setPointerCapture(event.pointerId);
+    event.preventDefault();
+  });
+  titleBar.addEventListener('pointermove', (event) => {
+    if (!start) return;
+    const rect = record.element.getBoundingClientRect();
+    // The window stays on the page: whole where it fits, its top left
+    // corner where it does not.
+    const left = Math.max(0, Math.min(start.left + event.clientX - start.x,
+      desktop.clientWidth - rect.width));
+    const top = Math.max(0, Math.min(start.top + event.clientY - start.y,
+      desktop.clientHeight - rect.height));
+    record.element.style.left = `${Math.round(left)}px`;
+    record.element.style.top = `${Math.round(top)}px`;
+  });
+  const end = () => {
+    if (!start) return;
+    start = null;
+    send('kodelcalc_moved', record.number, record.element.offsetLeft, record.element.offsetTop);
+  };
+  titleBar.addEventListener('pointerup', end);
+  titleBar.addEventListener('pointercancel', end);
+}
+
+// The window's frame with its top-left corner at `left`, `top` of the
+// desktop, drawn at `scale` (below 1: smaller, from that corner).
+export function placeWindow(number, left, top, scale) {
+  const record = windows.get(number);
+  record.scale = scale;
+  record.element.style.left = `${left}px`;
+  record.element.style.top = `${top}px`;
+  record.element.style.transform = scale < 1 ? `scale(${scale})` : '';
+}
+
+// Shows the window in front; at the next frame the control in row `focus`
+// has the focus, unless the user gave it to another first.
+export function showWindow(number, focus) {
+  const record = windows.get(number);
+  record.element.classList.remove('unshown');
+  raise(record);
+  // The focus at the next frame, which lays the page out anyway: a focus
+  // now would lay it out once more, before the page could answer a click.
+  requestAnimationFrame(() => {
+    if (!windows.has(number) || record.lastFocus) return;  // closed, or the user was quicker
+    const target = focusTarget(record, focus);
+    if (target) target.focus(); else record.element.focus();
+  });
+}
+
+// Brings the window to the front, with the focus where it was last (or on
+// its first tab stop).
+export function activateWindow(number) {
+  const record = windows.get(number);
+  raise(record);
+  const target = record.lastFocus && record.element.contains(record.lastFocus)
+    ? record.lastFocus : tabStops(record)[0];
+  target?.focus();
+}
+
+// Removes the window, if it is there, and any open context menu; the
+// window in front is activated.
+export function removeWindow(number) {
+  const record = windows.get(number);
+  if (!record) return;
+  closeListMenu();
+  record.element.remove();
+  windows.delete(number);
+  // The window in front takes the focus, as on the desktop.
+  let front = null;
+  for (const other of windows.values()) {
+    if (!front || Number(other.element.style.zIndex) > Number(front.element.style.zIndex)) {
+      front = other;
+    }
+  }
+  if (front) activateWindow(front.number);
+}
