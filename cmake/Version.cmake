@@ -17,6 +17,11 @@
 #   include(cmake/Version.cmake) after project(): sets KODELCALC_VERSION.
 #   cmake -DSOURCE_DIR=. -P cmake/Version.cmake: prints the version.
 
+if(CMAKE_SCRIPT_MODE_FILE)
+  # The project's policies, which a script does not have otherwise (IN_LIST).
+  cmake_minimum_required(VERSION 3.25)
+endif()
+
 # kodelcalc_version(PROJECT_VERSION SOURCE_DIR OUT): the version of the
 # sources in SOURCE_DIR, whose project version is PROJECT_VERSION.
 function(kodelcalc_version project_version source_dir out)
