@@ -110,9 +110,9 @@ def without_comment_lines(text):
 
 
 class Module:
-    def __init__(self, path):
-        self.name = path.name
-        text = path.read_text(encoding="utf-8")
+    def __init__(self, name, text):
+        self.name = name
+        self.text = text
         self.imports = []  # (names, module), in order
         for match in IMPORT.finditer(text):
             names = [n.strip() for n in match.group(1).split(",") if n.strip()]
@@ -143,10 +143,15 @@ class Module:
         self.own = own
 
 
-def modules_in(folder):
+def modules_in(folder, made=None):
+    """The modules in `folder`, and those `made` (name -> text) elsewhere."""
     modules = {}
     for path in sorted(folder.glob("*.js")):
-        modules[path.name] = Module(path)
+        modules[path.name] = Module(path.name, path.read_text(encoding="utf-8"))
+    for name, text in (made or {}).items():
+        if name in modules:
+            raise JoinError(f"{name} is made by the build and is in {folder} too")
+        modules[name] = Module(name, text)
     return modules
 
 
@@ -199,7 +204,11 @@ def checked_order(modules, entry):
 
 def joined(folder, entry):
     """The one script of the modules in `folder`, from `entry`."""
-    modules = modules_in(pathlib.Path(folder))
+    return joined_modules(modules_in(pathlib.Path(folder)), entry)
+
+
+def joined_modules(modules, entry):
+    """The one script of `modules`, from `entry`."""
     order = checked_order(modules, entry)
     parts = [HEADER]
     for name in order:

@@ -1,7 +1,8 @@
 // The program in the page: the functions the page's script calls, one per
-// event. Each event runs to its end on the page's one thread; windows that
-// it closed are destroyed after it, as the desktop toolkits destroy them
-// once the event is done.
+// event, as web/page_interface.txt declares them (and says what each
+// promises). Each event runs to its end on the page's one thread; windows
+// that it closed are destroyed after it, as the desktop toolkits destroy
+// them once the event is done.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -62,18 +63,15 @@ std::string WithoutAccessMark(std::string_view caption) {
 using kodelcalc::Running;
 namespace page = kodelcalc::page;
 
-#define KODELCALC_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+// Each export's name and its parameters' types are those of its
+// declaration in web/page_interface.h.
 
-// A buffer of `size` bytes through which the script passes texts and
-// numbers to the module, and the module texts back.
-KODELCALC_EXPORT(kodelcalc_buffer) char* kodelcalc_buffer(std::size_t size) {
+extern "C" char* kodelcalc_buffer(std::size_t size) {
   page::Buffer().resize(size);
   return page::Buffer().data();
 }
 
-// Starts the program, or starts it again after its last window closed:
-// the main window opens.
-KODELCALC_EXPORT(kodelcalc_start) void kodelcalc_start() {
+extern "C" void kodelcalc_start() {
   using kodelcalc::kResultListMenu;
   Running() = std::make_unique<kodelcalc::Program>();
   page::SetListMenu(kodelcalc::WithoutAccessMark(kResultListMenu[0].caption),
@@ -83,44 +81,34 @@ KODELCALC_EXPORT(kodelcalc_start) void kodelcalc_start() {
   program.system.Settle();
 }
 
-// A click on a button, a link label or an option button, or a pick from a
-// drop-down list.
-KODELCALC_EXPORT(kodelcalc_click) void kodelcalc_click(int window, int control) {
+extern "C" void kodelcalc_click(int window, int control) {
   kodelcalc::OnWindow(window, [control](kodelcalc::WebFormWindow& w) { w.Clicked(control); });
 }
 
-// Enter in a text box or a closed drop-down list.
-KODELCALC_EXPORT(kodelcalc_enter) void kodelcalc_enter(int window, int control) {
+extern "C" void kodelcalc_enter(int window, int control) {
   kodelcalc::OnWindow(window, [control](kodelcalc::WebFormWindow& w) { w.EnterPressed(control); });
 }
 
-// The close box of a window's title bar.
-KODELCALC_EXPORT(kodelcalc_close) void kodelcalc_close(int window) {
+extern "C" void kodelcalc_close(int window) {
   kodelcalc::OnWindow(window, [](kodelcalc::WebFormWindow& w) { w.CloseBoxClicked(); });
 }
 
-// A window dragged by its title bar to `left`, `top`.
-KODELCALC_EXPORT(kodelcalc_moved) void kodelcalc_moved(int window, int left, int top) {
+extern "C" void kodelcalc_moved(int window, int left, int top) {
   if (Running()) Running()->system.Moved(window, left, top);
 }
 
-// The page changed its size: every window is fitted again.
-KODELCALC_EXPORT(kodelcalc_viewport_changed) void kodelcalc_viewport_changed() {
+extern "C" void kodelcalc_viewport_changed() {
   if (Running()) Running()->system.ViewportChanged();
 }
 
-// The message box was dismissed.
-KODELCALC_EXPORT(kodelcalc_message_dismissed) void kodelcalc_message_dismissed() {
+extern "C" void kodelcalc_message_dismissed() {
   if (!Running()) return;
   Running()->system.MessageDismissed();
   Running()->system.Settle();
 }
 
-// A result list's copy (0: the selected lines, 1: all lines); the buffer
-// holds the selected rows as `count` 32-bit numbers. The copied text goes
-// to the clipboard, lines joined by `crlf` ? CR LF : LF.
-KODELCALC_EXPORT(kodelcalc_list_command)
-void kodelcalc_list_command(int window, int control, int command, int count, int crlf) {
+extern "C" void kodelcalc_list_command(int window, int control, page::Command command,
+                                       int count, bool crlf) {
   std::vector<int> rows(static_cast<std::size_t>(count > 0 ? count : 0));
   const std::string& buffer = page::Buffer();
   for (std::size_t i = 0; i < rows.size() && (i + 1) * 4 <= buffer.size(); ++i) {
@@ -130,18 +118,15 @@ void kodelcalc_list_command(int window, int control, int command, int count, int
     }
     rows[i] = static_cast<int>(row);
   }
-  const auto listCommand = command == 1 ? kodelcalc::ListCommand::CopyAll
-                                        : kodelcalc::ListCommand::Copy;
+  const auto listCommand = command == page::Command::CopyAll ? kodelcalc::ListCommand::CopyAll
+                                                            : kodelcalc::ListCommand::Copy;
   kodelcalc::OnWindow(window, [&](kodelcalc::WebFormWindow& w) {
-    const std::string text = w.Copied(control, listCommand, rows, crlf != 0 ? "\r\n" : "\n");
+    const std::string text = w.Copied(control, listCommand, rows, crlf ? "\r\n" : "\n");
     if (!text.empty()) page::WriteClipboard(text);
   });
 }
 
-// What a single-line box takes of the `length` bytes in the buffer that
-// are pasted or dropped into it; the result replaces them in the buffer,
-// and its length is returned.
-KODELCALC_EXPORT(kodelcalc_single_line) std::size_t kodelcalc_single_line(std::size_t length) {
+extern "C" std::size_t kodelcalc_single_line(std::size_t length) {
   std::string& buffer = page::Buffer();
   buffer = kodelcalc::SingleLine(std::string_view(buffer).substr(0, length));
   return buffer.size();

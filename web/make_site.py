@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 """Puts the web version's static files together in one folder.
 
-    make_site.py --source web/site --script web/script --wasm kodelcalc.wasm \\
-                 [--picture ui/NAME.bmp ...] --icons packaging/icons \\
-                 [--version 0.2+g1a2b3c4] [--document NAME=PATH ...] --out build/web
+    make_site.py --source web/site --script web/script --interface web/page_interface.txt \\
+                 --wasm kodelcalc.wasm [--picture ui/NAME.bmp ...] \\
+                 --icons packaging/icons [--version 0.2+g1a2b3c4] \\
+                 [--document NAME=PATH ...] --out build/web
 
-The folder gets the page, its script (the modules of --script joined into
-kodelcalc.js, see join_script.py), style sheet, manifest and icons, the
-module, the windows' pictures as PNGs of the same names (from the desktop
-programs' BMPs), and the service worker, which lists every file and is
-versioned by their content. Beside them, for those who host it and not
-for the page, which neither loads nor keeps them: version.txt, the
-version, and each document (the licence, the third-party notices). Files
-of an earlier build that are not made again go. Every file is 0644 and
-every folder 0755, whatever the umask, so that any web host serves them.
+The folder gets the page, its script (the modules of --script and the one
+made from the page's interface, checked against it and joined into
+kodelcalc.js: page_interface.py, join_script.py), style sheet, manifest and
+icons, the module, the windows' pictures as PNGs of the same names (from
+the desktop programs' BMPs), and the service worker, which lists every file
+and is versioned by their content. Beside them, for those who host it and
+not for the page, which neither loads nor keeps them: version.txt, the
+version, and each document (the licence, the third-party notices). Files of
+an earlier build that are not made again go. Every file is 0644 and every
+folder 0755, whatever the umask, so that any web host serves them.
 """
 
 import argparse
@@ -25,6 +27,7 @@ import struct
 import zlib
 
 import join_script
+import page_interface
 
 
 def png_of_bmp(bmp):
@@ -72,6 +75,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--source", type=pathlib.Path, required=True)
     parser.add_argument("--script", type=pathlib.Path, required=True)
+    parser.add_argument("--interface", type=pathlib.Path, required=True)
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
@@ -85,8 +89,8 @@ def main():
         if path.is_file() and path.suffix != ".in":
             files[path.relative_to(args.source).as_posix()] = path.read_bytes()
     try:
-        files["kodelcalc.js"] = join_script.joined(args.script, "start.js").encode("utf-8")
-    except join_script.JoinError as error:
+        files["kodelcalc.js"] = page_interface.joined_script(args.interface, args.script).encode("utf-8")
+    except (join_script.JoinError, page_interface.InterfaceError) as error:
         raise SystemExit(f"make_site: the page's script: {error}")
     files["kodelcalc.wasm"] = args.wasm.read_bytes()
     for picture in args.picture:

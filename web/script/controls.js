@@ -1,13 +1,20 @@
 // The controls of a window, made from the module's description of each:
 // the element of its kind at its place, its text, its accessible name, and
-// what its events send (a click, Enter). What a control shows, where it
-// goes and what a click does, the module decides.
+// what its events send (a click, Enter).
+//
+// Decided by the module: each control's place (ui/twips.h, then FitTexts),
+// its first text (InitialText, ui/form.h), a button's caption lines
+// (WrapAtBlanks, ui/caption_wrap.h), a link's description (LinkDescription),
+// the label that names an input (the control table's namedBy), what a click
+// or Enter does (Form::Click, Form::EnterPressed, ui/form.h), and what a
+// paste or a drop keeps (SingleLine, ui/single_line.h). The page's own for
+// now: the first option button of a frame starts selected.
 
-import { comboBox } from './drop_down.js';
 import { probe } from './measure.js';
-import { KIND } from './page_interface.js';
-import { giveText, send, takeText } from './program.js';
-import { resultList } from './result_list.js';
+import {
+  MAKERS, kodelcalcClick, kodelcalcEnter, kodelcalcSingleLine,
+} from './page_interface.js';
+import { giveText, takeText } from './program.js';
 import { windows } from './windows.js';
 
 // `element` at `left`, `top`, `width` x `height` CSS pixels of its container.
@@ -24,116 +31,20 @@ export function controlId(number, name) {
   return `w${number}-${name}`;
 }
 
-// The control in row `index` of window `number`, of `kind` (KIND), in its
-// frame `parent` (or the client area for -1), at its place, after the
-// controls made before it; a label that names the input `names` becomes
-// its label once that input is made. An unknown kind makes nothing.
-export function createControl(number, index, kind, name, text, left, top, width, height, parent,
-  names, address, description, lines) {
+// The control in row `index` of window `number`, of `kind`, in its frame
+// `parent` (or the client area for -1), at its place, after the controls
+// made before it; a label that names the input `names` becomes its label
+// once that input is made. A kind without a maker makes nothing.
+export function createControl(number, {
+  index, kind, name, text, left, top, width, height, parent, names, address, description, lines,
+}) {
   const record = windows.get(number);
   const container = parent >= 0 ? record.controls.get(parent).element : record.client;
   const control = { index, kind, name, element: null, input: null };
   const id = controlId(number, name);
-  const click = () => send('kodelcalc_click', number, index);
-
-  switch (kind) {
-    case KIND.LABEL: {
-      const label = document.createElement(names >= 0 ? 'label' : 'span');
-      // Its `for` is set once the input it names is made.
-      if (names >= 0) label.dataset.names = String(names);
-      label.className = 'label';
-      label.textContent = text;
-      label.addEventListener('click', click);
-      control.element = label;
-      break;
-    }
-    case KIND.LINK_LABEL: {
-      const link = document.createElement('a');
-      link.className = 'label link';
-      link.href = address;
-      link.target = '_blank';
-      link.rel = 'noopener noreferrer';
-      link.textContent = text;
-      link.setAttribute('aria-description', description);
-      link.addEventListener('click', (event) => {
-        event.preventDefault();
-        click();
-      });
-      link.addEventListener('keydown', (event) => {
-        if (event.key === ' ') {
-          event.preventDefault();
-          click();
-        }
-      });
-      control.element = link;
-      break;
-    }
-    case KIND.TEXT_BOX: {
-      const input = singleLineInput('text-box', text);
-      control.probe = probe(record, text);
-      input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-          event.preventDefault();
-          send('kodelcalc_enter', number, index);
-        }
-      });
-      control.element = input;
-      control.input = input;
-      break;
-    }
-    case KIND.BUTTON: {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'button';
-      button.setAttribute('aria-label', text);
-      showLines(button, text, lines);
-      button.addEventListener('click', click);
-      control.element = button;
-      break;
-    }
-    case KIND.LIST_BOX:
-      control.element = resultList(record, control);
-      break;
-    case KIND.COMBO_BOX:
-      comboBox(record, control, text, click);
-      control.probe = probe(record, text);
-      break;
-    case KIND.FRAME: {
-      const frame = document.createElement('fieldset');
-      frame.className = 'frame';
-      const legend = document.createElement('legend');
-      legend.textContent = text;
-      frame.append(legend);
-      control.element = frame;
-      break;
-    }
-    case KIND.OPTION_BUTTON: {
-      const option = document.createElement('label');
-      option.className = 'option-button';
-      const input = document.createElement('input');
-      input.type = 'radio';
-      input.name = `w${number}-${record.controls.get(parent)?.name ?? 'options'}`;
-      input.checked = container.querySelector('input[type="radio"]') === null;
-      input.addEventListener('change', click);
-      const caption = document.createElement('span');
-      caption.textContent = text;
-      option.append(input, caption);
-      control.element = option;
-      control.input = input;
-      break;
-    }
-    case KIND.PICTURE: {
-      const picture = document.createElement('img');
-      picture.className = 'picture';
-      picture.src = text;
-      picture.alt = '';
-      picture.draggable = false;
-      control.element = picture;
-      break;
-    }
-    default:
-      return;
-  }
+  const make = MAKERS[kind];
+  if (!make) return;
+  make(record, control, { text, parent, names, address, description, lines, container });
   (control.input || control.element).id = id;
   control.element.dataset.name = name;
   place(control.element, left, top, width, height);
@@ -144,6 +55,143 @@ export function createControl(number, index, kind, name, text, left, top, width,
     label.htmlFor = id;
     control.element.querySelector('[role="listbox"]')?.setAttribute('aria-labelledby', label.id);
   }
+}
+
+// What a click on `control` of `record` does: the module's kodelcalc_click.
+export function clickOf(record, control) {
+  return () => kodelcalcClick(record.number, control.index);
+}
+
+// A label of `fields.text`; a click on it is the label's click. Naming an
+// input (`fields.names`), it is that input's <label>.
+export function makeLabel(record, control, fields) {
+  const { text, names } = fields;
+  const label = document.createElement(names >= 0 ? 'label' : 'span');
+  // Its `for` is set once the input it names is made.
+  if (names >= 0) label.dataset.names = String(names);
+  label.className = 'label';
+  label.textContent = text;
+  label.addEventListener('click', clickOf(record, control));
+  control.element = label;
+}
+
+// A link to `fields.address` that screen readers describe as
+// `fields.description`; a click, a tap or Space is the module's click
+// (which opens the tab), not the browser's.
+export function makeLinkLabel(record, control, fields) {
+  const { text, address, description } = fields;
+  const click = clickOf(record, control);
+  const link = document.createElement('a');
+  link.className = 'label link';
+  link.href = address;
+  link.target = '_blank';
+  link.rel = 'noopener noreferrer';
+  link.textContent = text;
+  link.setAttribute('aria-description', description);
+  link.addEventListener('click', (event) => {
+    event.preventDefault();
+    click();
+  });
+  link.addEventListener('keydown', (event) => {
+    if (event.key === ' ') {
+      event.preventDefault();
+      click();
+    }
+  });
+  control.element = link;
+}
+
+// A single-line text box showing `fields.text`; Enter (without Alt, Ctrl
+// or Meta) is the module's kodelcalc_enter.
+export function makeTextBox(record, control, fields) {
+  const { text } = fields;
+  const input = singleLineInput('text-box', text);
+  control.probe = probe(record, text);
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      kodelcalcEnter(record.number, control.index);
+    }
+  });
+  control.element = input;
+  control.input = input;
+}
+
+// A button named `fields.text`, showing it as `fields.lines`; a click is
+// the button's click.
+export function makeButton(record, control, fields) {
+  const { text, lines } = fields;
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.className = 'button';
+  button.setAttribute('aria-label', text);
+  showLines(button, text, lines);
+  button.addEventListener('click', clickOf(record, control));
+  control.element = button;
+}
+
+// A frame titled `fields.text`, which holds its option buttons.
+export function makeFrame(record, control, fields) {
+  const frame = document.createElement('fieldset');
+  frame.className = 'frame';
+  const legend = document.createElement('legend');
+  legend.textContent = fields.text;
+  frame.append(legend);
+  control.element = frame;
+}
+
+// An option button captioned `fields.text`, one of its frame's group; the
+// first of a frame starts selected. Selecting it is its click.
+export function makeOptionButton(record, control, fields) {
+  const { text, parent, container } = fields;
+  const option = document.createElement('label');
+  option.className = 'option-button';
+  const input = document.createElement('input');
+  input.type = 'radio';
+  input.name = `w${record.number}-${record.controls.get(parent)?.name ?? 'options'}`;
+  input.checked = container.querySelector('input[type="radio"]') === null;
+  input.addEventListener('change', clickOf(record, control));
+  const caption = document.createElement('span');
+  caption.textContent = text;
+  option.append(input, caption);
+  control.element = option;
+  control.input = input;
+}
+
+// The picture in the file `fields.text`, which says nothing to screen
+// readers and is not dragged.
+export function makePicture(record, control, fields) {
+  const picture = document.createElement('img');
+  picture.className = 'picture';
+  picture.src = fields.text;
+  picture.alt = '';
+  picture.draggable = false;
+  control.element = picture;
+}
+
+// The label `index` of window `number` shows `lines` (each ended by "\n");
+// its text stays its text.
+export function showLabelLines(number, index, lines) {
+  const { element } = windows.get(number).controls.get(index);
+  showLines(element, element.textContent, lines);
+}
+
+// The control `index` of window `number` at `box`, in CSS pixels of its
+// client area or frame.
+export function placeControl(number, index, { left, top, width, height }) {
+  place(windows.get(number).controls.get(index).element, left, top, width, height);
+}
+
+// What the text field of the control `index` of window `number` holds; ''
+// where there is none.
+export function textOf(number, index) {
+  return windows.get(number)?.controls.get(index)?.input?.value ?? '';
+}
+
+// Whether the control `index` of window `number` is a selected option
+// button.
+export function isChecked(number, index) {
+  return Boolean(windows.get(number)?.controls.get(index)?.input?.checked);
 }
 
 // `element` shows `lines` (each ended by "\n", runs of `text`) one below
@@ -195,7 +243,7 @@ export function singleLineInput(className, text) {
 function singleLine(input) {
   const insert = (event, text) => {
     event.preventDefault();
-    const length = send('kodelcalc_single_line', giveText(text));
+    const length = kodelcalcSingleLine(giveText(text));
     const kept = takeText(length);
     input.setRangeText(kept, input.selectionStart ?? input.value.length,
       input.selectionEnd ?? input.value.length, 'end');

@@ -2,16 +2,37 @@
 // arrow button and the list of entries that opens below it, worked by
 // pointer and keys as Windows' own. A pick sends a click; Enter on the
 // closed list sends kodelcalc_enter.
+//
+// Decided by the module: the entries (the control table), what a pick and
+// Enter do (Form::Click, Form::EnterPressed, ui/form.h), what a paste keeps
+// (SingleLine). The page's own for now, as the desktop's own box: the keys
+// of the open and the closed list, the entry highlighted when the list
+// opens (the one picked last) and how many entries it shows.
 
-import { controlId, singleLineInput } from './controls.js';
-import { send } from './program.js';
+import { clickOf, controlId, singleLineInput } from './controls.js';
+import { probe } from './measure.js';
+import { kodelcalcEnter } from './page_interface.js';
+import { windows } from './windows.js';
 
 // How many entries an opened drop-down list shows before it scrolls.
 const DROPPED_ENTRIES = 12;
 
+// A drop-down list whose field shows `fields.text` (its prompt) and whose
+// entries come by addEntry(); a pick is the list's click.
+export function makeComboBox(record, control, fields) {
+  comboBox(record, control, fields.text, clickOf(record, control));
+  control.probe = probe(record, fields.text);
+}
+
+// Adds `entry` to the drop-down list `index` of window `number`, if it is
+// there.
+export function addEntry(number, index, entry) {
+  windows.get(number)?.controls.get(index)?.addEntry?.(entry);
+}
+
 // Makes `control` of `record` a drop-down list whose field shows `prompt`
 // and whose entries come by control.addEntry; `picked` runs after a pick.
-export function comboBox(record, control, prompt, picked) {
+function comboBox(record, control, prompt, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
   const input = singleLineInput('combo-text', prompt);
@@ -114,7 +135,7 @@ export function comboBox(record, control, prompt, picked) {
     // on the desktop.
     else if (key === 'ArrowDown' && !altKey) pick(Math.min(control.current + 1, control.entries.length - 1));
     else if (key === 'ArrowUp' && !altKey) pick(Math.max(control.current - 1, 0));
-    else if (key === 'Enter' && !event.ctrlKey && !event.metaKey) send('kodelcalc_enter', record.number, control.index);
+    else if (key === 'Enter' && !event.ctrlKey && !event.metaKey) kodelcalcEnter(record.number, control.index);
     else return;
     event.preventDefault();
   });

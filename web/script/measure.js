@@ -4,8 +4,13 @@
 // creating the controls, in one layout of the page; then it moves and
 // sizes those that need more room. Sizes are CSS pixels of the window,
 // rounded up.
+//
+// Decided by the module: the lines of a label (WrapAtBlanks,
+// ui/caption_wrap.h) and every control's place and the client area's
+// height once fitted (FitTexts, ui/text_fit.h). The page only measures.
 
-import { KIND } from './page_interface.js';
+import { Insets, KIND, TextExtent } from './page_interface.js';
+import { windows } from './windows.js';
 
 // `pixels` rounded up to a whole pixel; up to a 64th above a whole one
 // (the browser's layout unit) counts as that one.
@@ -107,10 +112,12 @@ function textArea(control, known) {
   }
 }
 
-// Of each of the first `count` controls of `record`, by row: the width and
-// height of its text, its number of lines and the insets of its text area.
-export function measureTexts(record, count) {
-  const numbers = new Int32Array(7 * count);
+// Of each of the first `count` controls of window `number`, by row, the
+// TextExtent of its text (null for none): the width and height of its
+// text, its number of lines and the insets of its text area.
+export function measureTexts(number, count) {
+  const record = windows.get(number);
+  const extents = new Array(count).fill(null);
   const known = new Map();
   for (let i = 0; i < count; i += 1) {
     const control = record.controls.get(i);
@@ -118,17 +125,23 @@ export function measureTexts(record, count) {
     const bounds = area && textBounds(area.text, record.scale);
     if (!bounds) continue;
     const lines = Math.max(1, area.text.querySelectorAll(':scope > .line').length);
-    numbers.set([roundedUp(bounds.width), roundedUp(bounds.height), lines,
-      ...area.insets.map(Math.round)], 7 * i);
+    const [left, top, right, bottom] = area.insets.map(Math.round);
+    extents[i] = TextExtent({
+      width: roundedUp(bounds.width), height: roundedUp(bounds.height), lines,
+      insets: Insets({ left, top, right, bottom }),
+    });
   }
   record.probe?.remove();
   record.probe = null;
-  return numbers;
+  return extents;
 }
 
-// The width of `line`, a run of the text of the label `control`, as the
-// label draws it on one line: where it lies in the label's text.
-export function lineWidth(record, control, line) {
+// The width of `line`, a run of the text of the label `index` of window
+// `number`, as the label draws it on one line: where it lies in the
+// label's text.
+export function lineWidth(number, index, line) {
+  const record = windows.get(number);
+  const control = record.controls.get(index);
   const text = control.element.firstChild;
   const at = control.element.textContent.indexOf(line);
   if (!(text instanceof Text) || at < 0 || line === '') return 0;

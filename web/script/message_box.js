@@ -1,8 +1,13 @@
 // The message box: a modal alertdialog over the window that shows it, with
 // its title, icon, text and one "확인" button. The module shows one at a
 // time and hears of its dismissal (kodelcalc_message_dismissed).
+//
+// Decided by the module: the text and its icon (the window's Message,
+// numeric/), the title (kProgramTitle, ui/form_view.h), which message shows next
+// (web/window_system.cpp). The page's own: the box over its window.
 
-import { handOverDownloads, send } from './program.js';
+import { kodelcalcMessageDismissed } from './page_interface.js';
+import { handOverDownloads } from './program.js';
 import { desktop, windows } from './windows.js';
 
 const OK_CAPTION = '확인';
@@ -76,7 +81,7 @@ export function showMessage(number, title, text, error) {
     modalLayer.hidden = true;
     desktop.inert = false;
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
-    send('kodelcalc_message_dismissed');
+    kodelcalcMessageDismissed();
   };
   ok.addEventListener('click', dismiss);
   box.addEventListener('keydown', (event) => {

@@ -2,10 +2,16 @@
 // selected as in any list (click, Shift and Ctrl, the arrows, Ctrl+A) and
 // copied by Ctrl+C or its context menu; the copied text comes from the
 // module (kodelcalc_list_command).
+//
+// Decided by the module: the lines (CalculatorForm::Present, ui/), the
+// menu's captions (kResultListMenu, ui/result_copy.h) and what each command
+// copies (CopiedLines). The page's own, as the desktop's own list: selecting
+// lines by pointer and keys.
 
 import { controlId } from './controls.js';
-import { COMMAND } from './page_interface.js';
-import { giveBytes, send } from './program.js';
+import { COMMAND, kodelcalcListCommand } from './page_interface.js';
+import { giveBytes } from './program.js';
+import { windows } from './windows.js';
 
 // How many lines of a result list are laid out together.
 const ROWS_PER_BLOCK = 64;
@@ -16,9 +22,20 @@ export function setListMenu(copy, copyAll) {
   listMenu = { copy, copyAll };
 }
 
+// A result list, empty; its lines come by appendLine().
+export function makeResultList(record, control, fields) {
+  control.element = resultList(record, control);
+}
+
+// Adds `line` to the result list `index` of window `number`, if it is
+// there.
+export function appendLine(number, index, line) {
+  windows.get(number)?.controls.get(index)?.appendLine?.(line);
+}
+
 // The element of the result list `control` of `record`; its lines come by
 // control.appendLine, its copies by control.copy.
-export function resultList(record, control) {
+function resultList(record, control) {
   const list = document.createElement('div');
   list.className = 'list-box';
   list.setAttribute('role', 'listbox');
@@ -72,8 +89,8 @@ export function resultList(record, control) {
     const view = new DataView(buffer.buffer);
     selected.forEach((row, i) => view.setInt32(4 * i, row, true));
     giveBytes(buffer);
-    const crlf = /Win/.test(navigator.platform) ? 1 : 0;
-    send('kodelcalc_list_command', record.number, control.index, command, selected.length, crlf);
+    const crlf = /Win/.test(navigator.platform);
+    kodelcalcListCommand(record.number, control.index, command, selected.length, crlf);
   };
   control.copy = copy;
 

@@ -1,6 +1,10 @@
 // The page's services to the program: the browser's locale (number
-// separators, date and time), the clipboard, and the end page.
+// separators, date and time), the clipboard, and the end page. What they
+// are for, the module decides: the separators of number texts (numeric/),
+// the result file's date and time (report/), what is copied (CopiedLines),
+// and when the program has ended (its last window closed, app/).
 
+import { LocaleSeparators, Moment } from './page_interface.js';
 import { closeListMenu } from './result_list.js';
 import { desktop } from './windows.js';
 
@@ -12,8 +16,7 @@ export const endPage = document.getElementById('end-page');
 let separators = null;
 window.addEventListener('languagechange', () => { separators = null; });
 
-// The browser's decimal and grouping separators, as "DECIMAL\nGROUPING"
-// (no grouping: an empty second line).
+// The browser's decimal and grouping separators (no grouping: '').
 export function localeSeparators() {
   if (separators !== null) return separators;
   let decimal = '.';
@@ -22,18 +25,17 @@ export function localeSeparators() {
     if (part.type === 'decimal') decimal = part.value;
     if (part.type === 'group') grouping = part.value;
   }
-  separators = `${decimal}\n${grouping}`;
+  separators = LocaleSeparators({ decimal, grouping });
   return separators;
 }
 
 // Today in the locale's short date form, and the time in its long form
-// without the time zone (CLDR's medium time: hours, minutes, seconds), as
-// "DATE\nTIME".
+// without the time zone (CLDR's medium time: hours, minutes, seconds).
 export function localeNow() {
   const now = new Date();
   const date = new Intl.DateTimeFormat(undefined, { dateStyle: 'short' }).format(now);
   const time = new Intl.DateTimeFormat(undefined, { timeStyle: 'medium' }).format(now);
-  return `${date}\n${time}`;
+  return Moment({ date, time });
 }
 
 // The page that says the program has ended, instead of the windows, its
@@ -64,7 +66,8 @@ export function writeClipboard(text) {
   if (!written) navigator.clipboard?.writeText(text).catch(() => {});
 }
 
-// `address` in a new tab, which has no link back to this page.
+// `address` in a new tab, which has no link back to this page; true.
 export function openTab(address) {
   window.open(address, '_blank', 'noopener,noreferrer');
+  return true;
 }

@@ -8,8 +8,10 @@
 // This module starts it all; the site's build joins it and the modules it
 // imports into the one script the page loads (web/join_script.py).
 
-import { pageImports } from './imports.js';
-import { instantiate, send } from './program.js';
+// The program first: its module compiles from the first moment of the
+// script on.
+import { instantiate } from './program.js';
+import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
 import { endPage, localeSeparators } from './services.js';
 import { desktop } from './windows.js';
 
@@ -17,7 +19,7 @@ import { desktop } from './windows.js';
 function start() {
   endPage.hidden = true;
   desktop.hidden = false;
-  send('kodelcalc_start');
+  kodelcalcStart();
 }
 
 // Runs `work` once the page is idle, after the frame that shows what is
@@ -38,7 +40,7 @@ async function load() {
     resizing = true;
     requestAnimationFrame(() => {
       resizing = false;
-      send('kodelcalc_viewport_changed');
+      kodelcalcViewportChanged();
     });
   });
   document.documentElement.dataset.ready = 'true';

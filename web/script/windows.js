@@ -1,21 +1,26 @@
 // The windows: each a frame with a title bar, a close box and a client area
 // on the page's desktop, made, placed, shown, raised, dragged and removed
 // as the module says, and kept on top of one another as a window manager
-// would. Which window goes where, and which control has the focus first,
-// the module decides.
+// would.
+//
+// Decided by the module: where a window goes and at what scale (its
+// description's placement, kept on the page by FitOnScreen, ui/screen_fit.h;
+// web/window_system.cpp), the control that has the focus first (the first
+// of TabOrder, ui/form.h), which window is activated or removed and when
+// (WindowLifecycle, app/). The order Tab goes in is the order the controls
+// are made in (CreationOrder, ui/form.h), of a frame's option buttons the
+// selected one, as TabOrder says. The page's own, as a window manager's:
+// raising on a click, keeping a dragged window on the page.
 
-import { KIND } from './page_interface.js';
-import { send } from './program.js';
+import {
+  FrameInsets, KIND, Viewport, kodelcalcClose, kodelcalcMoved,
+} from './page_interface.js';
 import { closeListMenu } from './result_list.js';
 
 export const desktop = document.getElementById('desktop');
 export const windows = new Map(); // number -> window record
 let topZ = 1;
 
-// A window's frame around its client area, as the style sheet draws it:
-// a border of 1 pixel and a title bar of 24. Given as numbers, so that
-// placing a window needs no layout.
-export const FRAME = [1, 25, 1, 1];
 
 // Puts `record` in front of every other window, and marks it the active one.
 function raise(record) {
@@ -79,7 +84,7 @@ export function createWindow(number, name, title, width, height) {
   const record = { number, element, client, controls: new Map(), lastFocus: null, scale: 1 };
   windows.set(number, record);
 
-  closeBox.addEventListener('click', () => send('kodelcalc_close', number));
+  closeBox.addEventListener('click', () => kodelcalcClose(number));
   element.addEventListener('pointerdown', () => raise(record), { capture: true });
   element.addEventListener('focusin', (event) => {
     record.lastFocus = event.target;
@@ -127,7 +132,7 @@ function dragByTitleBar(record, titleBar) {
   const end = () => {
     if (!start) return;
     start = null;
-    send('kodelcalc_moved', record.number, record.element.offsetLeft, record.element.offsetTop);
+    kodelcalcMoved(record.number, record.element.offsetLeft, record.element.offsetTop);
   };
   titleBar.addEventListener('pointerup', end);
   titleBar.addEventListener('pointercancel', end);
@@ -184,4 +189,21 @@ export function removeWindow(number) {
     }
   }
   if (front) activateWindow(front.number);
+}
+
+// The client area of window `number` `height` CSS pixels high.
+export function setClientHeight(number, height) {
+  windows.get(number).client.style.height = `${height}px`;
+}
+
+// A window's frame around its client area, as the style sheet draws it:
+// a border of 1 pixel and a title bar of 24. Given as numbers, so that
+// placing a window needs no layout.
+export function frameInsets(number) {
+  return FrameInsets({ left: 1, top: 25, right: 1, bottom: 1 });
+}
+
+// The desktop's size: it fills the page's viewport.
+export function viewportSize() {
+  return Viewport({ width: window.innerWidth, height: window.innerHeight });
 }
