@@ -43,9 +43,9 @@ WINGET_ID = "kodelcalc.kodelcalc"
 WINGET_MANIFEST_VERSION = "1.6.0"
 
 here = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("normalize_package", here / "normalize-package.py")
-normalize_package = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(normalize_package)
+_found = importlib.util.spec_from_file_location("normalize_package", here / "normalize-package.py")
+normalize_package = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(normalize_package)
 
 
 def sha256(data):
