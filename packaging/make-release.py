@@ -25,11 +25,11 @@ SOURCE_DATE_EPOCH's, so the same inputs give the same bytes.
 import argparse
 import datetime
 import hashlib
-import importlib.util
 import json
 import os
 import pathlib
 import re
+import runpy
 import sys
 import zipfile
 
@@ -43,9 +43,9 @@ WINGET_ID = "kodelcalc.kodelcalc"
 WINGET_MANIFEST_VERSION = "1.6.0"
 
 here = pathlib.Path(__file__).resolve().parent
-_found = importlib.util.spec_from_file_location("normalize_package", here / "normalize-package.py")
-normalize_package = importlib.util.module_from_spec(_found)
-_found.loader.exec_module(normalize_package)
+# The ZIP rules of the packages, for the web folder's ZIP too.
+_normalize = runpy.run_path(str(here / "normalize-package.py"))
+write_zip, zip_entry_date = _normalize["write_zip"], _normalize["zip_entry_date"]
 
 
 def sha256(data):
@@ -252,7 +252,7 @@ def main():
     if web_version != version:
         sys.exit(f"make-release: the web folder is of version {web_version}, not {version}")
 
-    date = normalize_package.zip_entry_date()
+    date = zip_entry_date()
     files = {}
     files[args.windows_zip.name] = args.windows_zip.read_bytes()
     files[args.deb.name] = args.deb.read_bytes()
@@ -263,7 +263,7 @@ def main():
         name = path.relative_to(args.web).as_posix()
         entries.append((name + "/", b"") if path.is_dir() else (name, path.read_bytes()))
     scratch = args.out.parent / (args.out.name + ".web-zip")
-    normalize_package.write_zip(str(scratch), entries, date)
+    write_zip(str(scratch), entries, date)
     files[web_zip] = scratch.read_bytes()
     scratch.unlink()
 
