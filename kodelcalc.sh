@@ -15,6 +15,9 @@
 #   ./kodelcalc.sh serve    build the web version and serve it on 127.0.0.1
 #                           (port 8022, or the one given after serve)
 #   ./kodelcalc.sh web-bench  build the web version and time it in Chromium
+#   ./kodelcalc.sh audit    build the web version and print Lighthouse's
+#                           scores of its page load and of each window open,
+#                           on a phone and on a desktop
 #   ./kodelcalc.sh icons    remake the icons' PNGs and .ico from their SVG
 #   ./kodelcalc.sh bench    build the optimized benchmarks of both programs
 #                           and kodelcalc.exe, run them all (the Windows
@@ -24,12 +27,12 @@
 #                           Windows program and run its tests under Wine,
 #                           make and check its ZIP, build the web version
 #                           and run its core tests under Node.js and its
-#                           tests in Chromium, put a release together in
-#                           build/dist and check it, build it all again
-#                           from a copy of the sources elsewhere (another
-#                           umask, locale and time zone) and compare the
-#                           two releases byte for byte, and fuzz each fuzz
-#                           target for a short bounded time
+#                           tests in Chromium (with axe-core from npm), put
+#                           a release together in build/dist and check it,
+#                           build it all again from a copy of the sources
+#                           elsewhere (another umask, locale and time zone)
+#                           and compare the two releases byte for byte, and
+#                           fuzz each fuzz target for a short bounded time
 set -euo pipefail
 # A failed build inside $(make_deb) stops the script, too.
 shopt -s inherit_errexit
@@ -124,6 +127,18 @@ install_missing() {
   fi
 }
 
+# Installs the npm packages that the lock file in folder $1 pins into
+# $1/node_modules, unless the ones there were installed from the same lock
+# file: a machine that has them needs no network.
+install_node_packages() {
+  command -v npm >/dev/null || install_missing npm
+  if ! cmp -s "$1/package-lock.json" "$1/node_modules/.installed-lock.json"; then
+    echo "Installing the npm packages of $1"
+    (cd "$1" && npm ci --no-audit --no-fund --prefer-offline --loglevel=error)
+    cp "$1/package-lock.json" "$1/node_modules/.installed-lock.json"
+  fi
+}
+
 # Makes the locale ko_KR.UTF-8 unless the system has it.
 make_korean_locale() {
   if ! locale -a 2>/dev/null | grep -qix 'ko_KR\.utf-\?8'; then
@@ -197,8 +212,14 @@ case "${1:-}" in
     ;;
   web-bench)
     install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-    build web web_site
+    build web web_site export_expectations
     /usr/bin/python3 bench/web_benchmark.py build/web
+    ;;
+  audit)
+    install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    install_node_packages tests/web/lighthouse
+    build web web_site
+    node tests/web/lighthouse/audit.mjs build/web
     ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
@@ -248,6 +269,7 @@ case "${1:-}" in
     zip=$(make_zip)
     packaging/check-zip.sh build/windows
     build web
+    install_node_packages tests/web/axe
     ctest --preset web
     assemble_release "$deb" "$zip" build/dist build/manifests
     /usr/bin/python3 packaging/check-release.py build/dist build/manifests
@@ -256,7 +278,7 @@ case "${1:-}" in
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|windows|release|web|serve|web-bench|icons|bench|test" >&2
+    echo "usage: $0 run|package|windows|release|web|serve|web-bench|audit|icons|bench|test" >&2
     exit 64
     ;;
 esac

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -30,6 +32,18 @@ class WindowSystem {
   // Ends the program.
   virtual void Quit() = 0;
 
+  // Where a window's closing goes, by its close box or by its form: the
+  // lifecycle's CloseWindow. Set once, before the first window opens.
+  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
+
+ protected:
+  // Hands the closing of `form`'s window on to OnClosed's function.
+  void Closed(Form& form) const {
+    if (closed_) closed_(form);
+  }
+
+ private:
+  std::function<void(Form&)> closed_;
 };
 
 // The lifecycle of the program's windows: each exists at most once, is

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Times the web version in one headless Chromium, as docs/performance.md reports.
 
-    web_benchmark.py [--rounds N] SITE
+    web_benchmark.py [--rounds N] [--expectations EXPORTER] SITE
 
 1. Start: from navigation to the main window's buttons answering a click
-   (the placeholder button's message box shows), against two static pages
+   (the message box of a button whose calculator is still under
+   development shows; the first of those that the tests' expected layouts
+   list, exported by EXPORTER, by default the web build's
+   build/wasm/tests/web/export_expectations.wasm), against two static pages
    with the same 13 buttons: the page itself made static (its head, style
    sheet and font, and the main window's elements as the program made
    them, taken from the running page) and a bare page of 13 plain buttons
@@ -24,22 +27,26 @@ Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
 
 import argparse
 import gzip
+import json
 import pathlib
 import re
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 import browser_test  # noqa: E402  (the tests' server and browser)
 
+ROOT = pathlib.Path(__file__).resolve().parents[1]
 BARE = pathlib.Path(__file__).resolve().parent / "web_bare"
 FIRST_PRESSES = 9  # first presses, each in a new tab
 
-# Clicks the placeholder button as soon as it shows, again at each change
-# of the page and every millisecond or so, until the click is answered;
-# records when, from navigation.
+# Clicks the button BUTTON, whose calculator is still under development,
+# as soon as it shows, again at each change of the page and every
+# millisecond or so, until the click is answered; records when, from
+# navigation.
 PROBE = """
 (() => {
   const answered = () => document.querySelector('[role="alertdialog"]') ||
@@ -52,7 +59,7 @@ PROBE = """
     button.getBoundingClientRect().width > 0;
   const tryClick = () => {
     if (window.__answeredAt !== undefined) return;
-    const button = document.querySelector('[data-name="kocalclv"], #kocalclv');
+    const button = document.querySelector('[data-name="BUTTON"], #BUTTON');
     if (!button || !shows(button)) return;
     button.click();
     if (answered()) window.__answeredAt = performance.now();
@@ -82,13 +89,24 @@ return [copy.outerHTML, rules.join('\\n')];
 """
 
 
-def static_page(site, driver, address, folder):
+def unfinished_button(exporter):
+    """The first of the main window's buttons that open no window, as the
+    tests' expected layouts list them."""
+    expected = json.loads(subprocess.run(
+        ["node", "--experimental-wasi-unstable-preview1", str(ROOT / "cmake" / "node-wasi-run.mjs"),
+         str(exporter)], capture_output=True, text=True, check=True).stdout)
+    if not expected["unfinishedButtons"]:
+        raise RuntimeError("no button of the main window answers with a message box")
+    return expected["unfinishedButtons"][0]
+
+
+def static_page(site, driver, address, folder, button):
     """Writes into `folder` the page of `site` as it shows its main window,
     made static: the same head and style sheet, the main window's elements,
     and bench/web_bare's script, which makes each button answer a click."""
     driver.get(address)
     browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-        "return document.querySelector('[data-name=kocalclv]')"))
+        "return document.querySelector(arguments[0])", f'[data-name="{button}"]'))
     desktop, places = driver.execute_script(MAIN_WINDOW)
     page = (site / "index.html").read_text(encoding="utf-8")
     if '<div id="desktop"></div>' not in page:
@@ -124,8 +142,12 @@ return times;
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--expectations", type=pathlib.Path,
+                        default=ROOT / "build" / "wasm" / "tests" / "web" / "export_expectations.wasm")
     parser.add_argument("site", type=pathlib.Path)
     args = parser.parse_args()
+    button = unfinished_button(args.expectations)
+    probe = PROBE.replace("BUTTON", button)
 
     site = browser_test.Server(args.site)
     bare = browser_test.Server(BARE)
@@ -134,7 +156,7 @@ def main():
     driver = browser.driver
     static = None
     try:
-        static_page(args.site, driver, site.address, folder)
+        static_page(args.site, driver, site.address, folder, button)
         static = browser_test.Server(folder)
 
         def new_tab():
@@ -155,7 +177,7 @@ def main():
             """The time to the answer of a first visit of `address`, in a
             new tab."""
             new_tab()
-            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=probe)
             driver.get(address)
             for _ in range(500):
                 at = driver.execute_script("return window.__answeredAt")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Remakes the program's icons from icons/io.github.kodelcalc.kodelcalc.svg:
 # the PNGs of the hicolor theme at each size, kodelcalc.ico for Windows
-# (every size in one file, 256 pixels as a PNG entry), and the Qt program's
+# (every size in one file, 256 pixels as a PNG entry), the Qt program's
 # window icon as plain RGBA bytes (window/<size>.rgba, rows from the top),
-# which it shows without decoding a PNG. The results are committed; run this
-# after changing the SVG.
+# which it shows without decoding a PNG, and the web version's icons of 192
+# and 512 pixels with a maskable one of 512, which a phone may cut to a
+# circle or any other shape (web/site/icons). The results are committed;
+# run this after changing the SVG.
 # Needs librsvg2-bin (rsvg-convert), icoutils (icotool) and python3.
 set -euo pipefail
 cd "$(dirname "$0")/icons"
@@ -39,6 +41,28 @@ draw "${WINDOWS_SIZES[-1]}" "$scratch/largest.png"
 # Windows reads the 256-pixel entry as PNG; the smaller ones as bitmaps, which
 # every version draws.
 icotool --create --output kodelcalc.ico "${bitmaps[@]}" --raw="$scratch/largest.png"
+
+# The web app's icons; the maskable one is the drawing at two thirds of its
+# size, centred on a square of the page's blue, so that all of it lies in
+# the circle of 80 % that every mask keeps.
+readonly WEB_SIZES=(192 512)
+web=../../web/site/icons
+for size in "${WEB_SIZES[@]}"; do
+  draw "$size" "$web/kodelcalc-$size.png"
+done
+python3 - "$ID.svg" "$scratch/maskable.svg" <<'PYTHON'
+import re, sys
+
+source, target = sys.argv[1:]
+svg = open(source, encoding="utf-8").read()
+body = svg[svg.index(">", svg.index("<svg")) + 1:svg.rindex("</svg>")]
+open(target, "w", encoding="utf-8").write(
+    '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">'
+    '<rect width="256" height="256" fill="#3a6ea5"/>'
+    f'<g transform="translate(128 128) scale(0.66) translate(-128 -128)">{body}</g></svg>')
+PYTHON
+rsvg-convert --width 512 --height 512 --format png --output "$web/kodelcalc-maskable-512.png" \
+  "$scratch/maskable.svg"
 
 # The PNGs' pixels, as rsvg-convert writes them: 8-bit RGBA, not interlaced.
 mkdir -p window
@@ -90,4 +114,4 @@ for y in range(height):
 open(target, "wb").write(pixels)
 PYTHON
 done
-echo "Made ${#THEME_SIZES[@]} PNGs, kodelcalc.ico (${#WINDOWS_SIZES[@]} sizes) and ${#WINDOW_ICON_SIZES[@]} window icons in $(pwd)"
+echo "Made ${#THEME_SIZES[@]} PNGs, kodelcalc.ico (${#WINDOWS_SIZES[@]} sizes) and ${#WINDOW_ICON_SIZES[@]} window icons in $(pwd), and the web version's icons in $web"

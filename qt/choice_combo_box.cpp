@@ -4,6 +4,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qt/text.h"
+#include "ui/drop_down_list.h"
 
 namespace kodelcalc {
 
@@ -19,6 +25,7 @@ ChoiceComboBox::ChoiceComboBox(const QString& prompt, QWidget* parent)
   QObject::disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
   QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
   setEditText(prompt);
+  setMaxVisibleItems(kOpenListEntries);
   view()->installEventFilter(this);
 }
 
@@ -44,12 +51,15 @@ void ChoiceComboBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChoiceComboBox::showPopup() {
-  const QString shown = currentText();
+  std::vector<std::string> entries;
+  entries.reserve(static_cast<std::size_t>(count()));
+  for (int i = 0; i < count(); ++i) entries.push_back(ToUtf8(itemText(i)));
+  const std::optional<std::size_t> highlighted = HighlightOnOpen(entries, ToUtf8(currentText()));
   QComboBox::showPopup();
   QAbstractItemView* list = view();
-  const int found = shown.isEmpty() ? -1 : findText(shown, Qt::MatchStartsWith);
-  if (found >= 0) {
-    list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
+  if (highlighted) {
+    list->setCurrentIndex(
+        model()->index(static_cast<int>(*highlighted), modelColumn(), rootModelIndex()));
   } else {
     list->selectionModel()->clear();
   }

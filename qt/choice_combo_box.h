@@ -19,10 +19,11 @@ namespace kodelcalc {
 // pick too; here neither happens, and typed text is never inserted.
 // Enter or keypad Enter on the closed box emits `enterPressed` instead, and
 // nothing else; with the list open it picks the highlighted entry.
-// The opened list starts where Windows' own editable drop-down lists start:
-// highlighted is the first entry that begins with what the text field shows
-// (ignoring case), or none; with none, the first arrow or paging key
-// highlights the first entry, and Enter closes the list and picks nothing.
+// The opened list shows kOpenListEntries entries at most and starts where
+// every toolkit's does (HighlightOnOpen): highlighted is the first entry
+// that begins with what the text field shows (ignoring case), or none;
+// with none, the first arrow or paging key highlights the first entry, and
+// Enter closes the list and picks nothing.
 //   Typing "강철투구", then Return or Tab -> no `activated`, no current entry.
 //   Down on a box with no current entry -> the first entry, `activated`.
 //   F4, Down, Down, Enter on a box showing its prompt -> the second entry.

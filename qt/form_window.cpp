@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,9 +152,7 @@ QWidget* QtFormWindow::Build(const Control& control) {
     case ControlKind::OptionButton: {
       auto* button = new QRadioButton(text, parent);
       button->setGeometry(pixels);
-      // The first option button of its frame starts selected.
-      const bool first = parent->findChildren<QRadioButton*>().size() == 1;
-      button->setChecked(first);
+      button->setChecked(StartsSelected(form_.Description(), control));
       return button;
     }
     case ControlKind::Picture: {
@@ -174,23 +173,17 @@ QWidget* QtFormWindow::ControlNamed(std::string_view name) const {
 }
 
 void QtFormWindow::Place() {
-  const FormDescription& description = form_.Description();
-  switch (description.placement) {
-    case Placement::Fixed:
-      setGeometry(QRect(QPoint(TwipsToPixels(description.fixedAt.left),
-                               TwipsToPixels(description.fixedAt.top)),
-                        size()));
-      break;
-    case Placement::CentredOnScreen: {
-      const QScreen* screen = QGuiApplication::primaryScreen();
-      if (screen == nullptr) return;
-      setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                      screen->availableGeometry()));
-      break;
-    }
-    case Placement::SystemDefault:
-      return;
-  }
+  // Until it is shown, the window has no frame that Qt knows of (the
+  // window manager adds it, or none), so it is placed as a frame of its
+  // client area alone; once shown, FitOnItsScreen keeps the real frame on
+  // its screen.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  const std::optional<ScreenRect> placed = PlacedFrame(
+      form_.Description(), FrameSize{width(), height(), 0, 0},
+      ScreenRect{area.left(), area.top(), area.width(), area.height()}, std::nullopt);
+  if (!placed) return;  // where the window manager puts it
+  setGeometry(QRect(placed->left, placed->top, width(), height()));
   fitPending_ = true;
 }
 

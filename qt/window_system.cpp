@@ -7,9 +7,7 @@ namespace kodelcalc {
 QtWindowSystem::QtWindowSystem(std::function<void()> quit) : quit_(std::move(quit)) {}
 
 void QtWindowSystem::Create(Form& form) {
-  windows_[&form] = new QtFormWindow(form, [this](Form& closing) {
-    if (closed_) closed_(closing);
-  });
+  windows_[&form] = new QtFormWindow(form, [this](Form& closing) { Closed(closing); });
 }
 
 void QtWindowSystem::ShowNew(Form& form) {

@@ -16,10 +16,6 @@ class QtWindowSystem : public WindowSystem {
   // `quit` ends the program (QCoreApplication::quit; tests count instead).
   explicit QtWindowSystem(std::function<void()> quit);
 
-  // Where a window's closing goes: the lifecycle's CloseWindow. Set once,
-  // before the first window opens.
-  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
-
   void Create(Form& form) override;
   void ShowNew(Form& form) override;
   void Activate(Form& form) override;
@@ -31,7 +27,6 @@ class QtWindowSystem : public WindowSystem {
 
  private:
   std::function<void()> quit_;
-  std::function<void(Form&)> closed_;
   std::map<const Form*, QPointer<QtFormWindow>> windows_;
 };
 

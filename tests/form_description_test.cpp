@@ -265,13 +265,29 @@ TEST(WrapAtBlanks, LinesFitTheWidthTheFontGivesThem) {
   } cases[] = {
       // "왼손 :" is 30 pixels; its last blank takes no room at the end.
       {"왼손 : ", 30, {"왼손 :"}},
-      {"왼손 : ", 29, {"왼손", ":"}},
+      // A colon stays with the word before it: "왼손 :" is one word wider
+      // than the box, which stands alone.
+      {"왼손 : ", 29, {"왼손 :"}},
       // Breaks between words only, never inside one: "전합니다." stays whole.
       {"님께 고마움을 전합니다. 다음", 80, {"님께 고마움을", "전합니다. 다음"}},
       {"님께 고마움을 전합니다. 다음", 50, {"님께", "고마움을", "전합니다.", "다음"}},
       // A word wider than the box stands alone.
       {"cafe.kodel.example/kodelusers", 40, {"cafe.kodel.example/kodelusers"}},
       {"  Blog :  ", 100, {"Blog :"}},
+      // A word of closing marks alone goes with the word before it: no line
+      // starts with one. "\"별빛\" 연합 카페" is 82 pixels, with " :" 90.
+      {"\"별빛\" 연합 카페 :", 85, {"\"별빛\" 연합", "카페 :"}},
+      {"\"별빛\" 연합 카페 :", 90, {"\"별빛\" 연합 카페 :"}},
+      {"현재 방어력 :", 62, {"현재", "방어력 :"}},
+      {"연합 카페  :", 50, {"연합", "카페  :"}},
+      {"카페 :", 20, {"카페 :"}},
+      {"(서버 : irc.kodel.example / 채널 : #코델계산기)", 33,
+       {"(서버 :", "irc.kodel.example", "/", "채널 :", "#코델계산기)"}},
+      {"기다려 주세요 ...", 75, {"기다려", "주세요 ..."}},
+      {"가나 다라 。", 50, {"가나", "다라 。"}},
+      {"가나 다라 :)", 50, {"가나", "다라 :)"}},
+      // A word that only starts with one is a word like any other.
+      {"보기 .kodel", 30, {"보기", ".kodel"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " in " + std::to_string(c.width));

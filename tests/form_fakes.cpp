@@ -27,6 +27,21 @@ FakeView::FakeView(Form& form, const NumberSeparators& separators) : form_(form)
   form.Attach(*this);
 }
 
+void FakeView::Handle(const std::function<void()>& action) {
+  if (handlers_ == 0) messageShown_ = false;
+  ++handlers_;
+  action();
+  --handlers_;
+}
+
+void FakeView::ExpectNoMessageYet(std::string_view call, std::string_view control) const {
+  if (handlers_ > 0 && messageShown_) {
+    ADD_FAILURE() << form_.Description().name << " calls " << call << "(" << control
+                  << ") after ShowMessage in the same handler; a handler shows its message "
+                     "last";
+  }
+}
+
 const Control& FakeView::ControlOf(std::string_view name, ControlKind kind) const {
   const Control* control = FindControl(form_.Description(), name);
   static const Control kMissing{ControlKind::Label, "(missing)", "", {}};
@@ -55,7 +70,7 @@ void FakeView::Click(std::string_view control) {
     ADD_FAILURE() << form_.Description().name << " has no control " << control;
     return;
   }
-  form_.Click(*found);
+  Handle([&] { form_.Click(*found); });
 }
 
 void FakeView::Pick(std::string_view control, std::string_view entry) {
@@ -66,13 +81,13 @@ void FakeView::Pick(std::string_view control, std::string_view entry) {
     return;
   }
   texts_[std::string(control)] = std::string(entry);
-  form_.Click(box);
+  Handle([&] { form_.Click(box); });
 }
 
 void FakeView::Select(std::string_view optionButton) {
   const Control& button = ControlOf(optionButton, ControlKind::OptionButton);
   selectedOfFrame_[std::string(button.frame)] = std::string(button.name);
-  form_.Click(button);
+  Handle([&] { form_.Click(button); });
 }
 
 void FakeView::PressEnter(std::string_view control) {
@@ -81,7 +96,7 @@ void FakeView::PressEnter(std::string_view control) {
     ADD_FAILURE() << form_.Description().name << " has no control " << control;
     return;
   }
-  form_.EnterPressed(*found);
+  Handle([&] { form_.EnterPressed(*found); });
 }
 
 std::vector<std::string> FakeView::Entries(std::string_view control) const {
@@ -92,6 +107,7 @@ std::vector<std::string> FakeView::Entries(std::string_view control) const {
 std::vector<Message> FakeView::TakeMessages() { return std::exchange(messages_, {}); }
 
 std::string FakeView::Text(std::string_view control) const {
+  ExpectNoMessageYet("Text", control);
   const auto found = texts_.find(control);
   if (found == texts_.end()) {
     ADD_FAILURE() << "the form read the text of " << control << ", which has none";
@@ -101,6 +117,7 @@ std::string FakeView::Text(std::string_view control) const {
 }
 
 bool FakeView::IsSelected(std::string_view control) const {
+  ExpectNoMessageYet("IsSelected", control);
   const Control& button = ControlOf(control, ControlKind::OptionButton);
   const auto found = selectedOfFrame_.find(button.frame);
   return found != selectedOfFrame_.end() && found->second == control;
@@ -108,26 +125,34 @@ bool FakeView::IsSelected(std::string_view control) const {
 
 void FakeView::AddEntries(std::string_view control,
                           std::span<const std::string_view> entries) {
+  ExpectNoMessageYet("AddEntries", control);
   ControlOf(control, ControlKind::ComboBox);
   std::vector<std::string>& list = entries_[std::string(control)];
   list.insert(list.end(), entries.begin(), entries.end());
 }
 
 void FakeView::AppendLines(std::string_view control, std::span<const std::string> lines) {
+  ExpectNoMessageYet("AppendLines", control);
   ControlOf(control, ControlKind::ListBox);
   std::vector<std::string>& list = lines_[std::string(control)];
   list.insert(list.end(), lines.begin(), lines.end());
 }
 
 std::vector<std::string> FakeView::Lines(std::string_view control) const {
+  ExpectNoMessageYet("Lines", control);
   ControlOf(control, ControlKind::ListBox);
   const auto found = lines_.find(control);
   return found == lines_.end() ? std::vector<std::string>{} : found->second;
 }
 
-void FakeView::ShowMessage(const Message& message) { messages_.push_back(message); }
+void FakeView::ShowMessage(const Message& message) {
+  ExpectNoMessageYet("ShowMessage", message.text);
+  messages_.push_back(message);
+  messageShown_ = true;
+}
 
 void FakeView::Close() {
+  ExpectNoMessageYet("Close", "");
   closeRequested_ = true;
   if (onClose) onClose();
 }
@@ -167,7 +192,7 @@ std::vector<std::string> FakeDesktop::OpenNames() const {
 
 void FakeDesktop::Create(Form& form) {
   auto view = std::make_unique<FakeView>(form, lifecycle_.Services().separators());
-  view->onClose = [this, &form] { lifecycle_.CloseWindow(form); };
+  view->onClose = [this, &form] { Closed(form); };
   windows_[&form] = Window{std::move(view), false};
 }
 

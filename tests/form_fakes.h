@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@
 
 namespace kodelcalc::testing {
 
+// It holds the windows to ShowMessage's rule as the page must have it: in
+// a handler that a user's action runs, a call of the view after the
+// message (another message among them) fails the test.
 class FakeView : public FormView {
  public:
   // A view of `form` with every control at its default, as the toolkits
@@ -64,8 +68,14 @@ class FakeView : public FormView {
 
  private:
   const Control& ControlOf(std::string_view name, ControlKind kind) const;
+  // Runs the handler that a user's action starts.
+  void Handle(const std::function<void()>& action);
+  // Fails the test when the running handler has shown its message already.
+  void ExpectNoMessageYet(std::string_view call, std::string_view control) const;
 
   Form& form_;
+  int handlers_ = 0;           // handlers running now
+  bool messageShown_ = false;  // by the handler running now
   std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, std::vector<std::string>, std::less<>> entries_;
   std::map<std::string, std::vector<std::string>, std::less<>> lines_;
@@ -90,7 +100,9 @@ struct FixedServices {
 // The program without a toolkit: the real lifecycle over fake windows.
 class FakeDesktop : public WindowSystem {
  public:
-  explicit FakeDesktop(const SystemServices& services) : lifecycle_(*this, services) {}
+  explicit FakeDesktop(const SystemServices& services) : lifecycle_(*this, services) {
+    OnClosed([this](Form& form) { lifecycle_.CloseWindow(form); });
+  }
 
   WindowLifecycle& Windows() { return lifecycle_; }
 

@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include "app/kocalc.h"
+#include "test_printers.h"
+#include "ui/kocl.h"
+#include "ui/kora.h"
 
 namespace kodelcalc {
-
-void PrintTo(const ScreenRect& rect, std::ostream* os) {
-  *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
-      << "}";
-}
-
 namespace {
 
 constexpr ScreenRect kMainWindow{289, 378, 464, 286};
@@ -67,6 +64,77 @@ TEST(FitOnScreen, KeepsWhatFitsAndMovesWhatDoesNotJustEnough) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FitOnScreen(c.frame, c.available), c.fitted);
+  }
+}
+
+TEST(PlacedFrame, PutsEachPlacementWhereItsDescriptionSays) {
+  const ScreenRect screen{0, 0, 1280, 984};
+  const ScreenPoint cascaded{24, 24};
+  const struct {
+    const char* name;
+    const FormDescription& description;
+    FrameSize frame;
+    ScreenRect available;
+    std::optional<ScreenPoint> systemDefault;
+    int dpi;
+    std::optional<ScreenRect> placed;
+  } cases[] = {
+      // Fixed: the client area's corner at 292, 404 pixels at 96 dpi,
+      // whatever the screen and the system say.
+      {"fixed", Kocalc::kForm, {464, 286, 3, 26}, screen, cascaded, 96, kMainWindow},
+      {"fixed, on a small screen", Kocalc::kForm, {464, 286, 3, 26}, {0, 0, 640, 480},
+       std::nullopt, 96, kMainWindow},
+      {"fixed, frameless", Kocalc::kForm, {458, 257, 0, 0}, screen, std::nullopt, 96,
+       ScreenRect{292, 404, 458, 257}},
+      {"fixed at 120 dpi", Kocalc::kForm, {580, 356, 4, 30}, screen, std::nullopt, 120,
+       ScreenRect{361, 475, 580, 356}},
+      {"fixed at 192 dpi", Kocalc::kForm, {928, 572, 6, 52}, screen, std::nullopt, 192,
+       kMainWindowDoubled},
+      // The page's frame drawn at half its size: its borders too.
+      {"fixed, drawn at half size", Kocalc::kForm, {230, 141, 1, 13}, screen, std::nullopt,
+       96, ScreenRect{291, 391, 230, 141}},
+      // Centred: the whole frame, title bar and borders too.
+      {"centred", kora::kForm, {320, 241, 3, 26}, screen, cascaded, 96,
+       ScreenRect{480, 371, 320, 241}},
+      {"centred, odd room left", kora::kForm, {320, 241, 3, 26}, {0, 0, 1281, 985},
+       std::nullopt, 96, ScreenRect{480, 372, 320, 241}},
+      {"centred on an offset screen", kora::kForm, {320, 241, 3, 26}, {1920, 200, 1280, 984},
+       std::nullopt, 96, ScreenRect{2400, 571, 320, 241}},
+      {"centred on a screen smaller than the frame", kora::kForm, {320, 241, 3, 26},
+       {0, 0, 300, 201}, std::nullopt, 96, ScreenRect{-10, -20, 320, 241}},
+      // The system's default: where it says, or left to it.
+      {"system default, given", kocl::kForm, {320, 241, 3, 26}, screen, cascaded, 96,
+       ScreenRect{24, 24, 320, 241}},
+      {"system default, left to the system", kocl::kForm, {320, 241, 3, 26}, screen,
+       std::nullopt, 96, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlacedFrame(c.description, c.frame, c.available, c.systemDefault, c.dpi),
+              c.placed);
+  }
+}
+
+TEST(PlaceFixed, KeepsThePlaceWhereTheAreaIsAsWideRightOfItAsLeftElseCentres) {
+  // The main window's frame in the web page: 460 x 283 CSS pixels, its
+  // client area's corner at 292, 404.
+  constexpr ScreenRect kPage{291, 379, 460, 283};
+  const struct {
+    const char* name;
+    ScreenRect available;
+    ScreenRect placed;
+  } cases[] = {
+      {"desktop page 1280x800", {0, 0, 1280, 800}, kPage},
+      {"1042 wide: as much room right as left", {0, 0, 1042, 700}, kPage},
+      {"1041 wide: a pixel less right", {0, 0, 1041, 700}, {290, 208, 460, 283}},
+      {"tablet 768x1024", {0, 0, 768, 1024}, {154, 370, 460, 283}},
+      {"tablet held sideways", {0, 0, 1024, 768}, {282, 242, 460, 283}},
+      {"offset area", {100, 50, 768, 1024}, {254, 420, 460, 283}},
+      {"narrower than the window", {0, 0, 400, 300}, {-30, 8, 460, 283}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlaceFixed(kPage, c.available), c.placed);
   }
 }
 

@@ -16,6 +16,8 @@
 
 #include "numeric/calc_outcome.h"
 #include "report/utf8_sequence.h"
+#include "ui/screen_fit.h"
+#include "ui/twips.h"
 
 #ifdef QT_CORE_LIB
 #include <QByteArray>
@@ -58,6 +60,16 @@ inline void PrintQuotedList(const std::vector<std::string>& texts, std::ostream*
 }
 
 }  // namespace printing
+
+inline void PrintTo(const PixelRect& rect, std::ostream* os) {
+  *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
+      << "}";
+}
+
+inline void PrintTo(const ScreenRect& rect, std::ostream* os) {
+  *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
+      << "}";
+}
 
 inline void PrintTo(MessageKind kind, std::ostream* os) {
   *os << (kind == MessageKind::Information ? "Information" : "Error");

@@ -6,16 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
+#include "test_printers.h"
+
 namespace kodelcalc {
-
-void PrintTo(const PixelRect& rect, std::ostream* os) {
-  *os << "{" << rect.left << ", " << rect.top << ", " << rect.width << ", " << rect.height
-      << "}";
-}
-
 namespace {
 
 using enum TextAlignment;

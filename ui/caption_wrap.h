@@ -15,10 +15,14 @@ using TextWidth = std::function<int(std::string_view line)>;
 // breaking only at blanks: each line holds as many words as fit by
 // `measure`, a word wider than the width stands on a line of its own, and
 // the blanks at a break, and those at either end, are dropped (they take no
-// room at the end of a line). Joined again with the blanks dropped at their
-// breaks, the lines are the text.
+// room at the end of a line). A word of closing marks alone (":", "...",
+// ")", of the marks : ; , . ! ? ) ] } and their full-width forms, 、 。 …
+// 」 』) stays on the line of the word before it, so no line starts with
+// one. Joined again with the blanks dropped at their breaks, the lines are
+// the text.
 //   "왼손 : " that measures 36 with its last blank and 33 without, width 33
 //     -> "왼손 :"
+//   "\"별빛\" 연합 카페 :" where all but its colon fits -> "\"별빛\" 연합", "카페 :"
 std::vector<std::string> WrapAtBlanks(std::string_view text, int width,
                                       const TextWidth& measure);
 

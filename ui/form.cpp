@@ -57,6 +57,16 @@ std::vector<const Control*> CreationOrder(const FormDescription& description) {
   return order;
 }
 
+bool StartsSelected(const FormDescription& description, const Control& control) {
+  if (control.kind != ControlKind::OptionButton) return false;
+  for (const Control& other : description.controls) {
+    if (other.kind == ControlKind::OptionButton && other.frame == control.frame) {
+      return &other == &control;
+    }
+  }
+  return false;
+}
+
 std::string LinkDescription(const Control& link) {
   return "웹 페이지 열기: " + std::string(link.address);
 }

@@ -122,6 +122,12 @@ std::vector<const Control*> TabOrder(const FormDescription& description);
 //   koex: Frame1 op(0) op(1) Label1 Text1 ... Command2
 std::vector<const Control*> CreationOrder(const FormDescription& description);
 
+// Whether the option button `control` starts selected when its window
+// opens: the one that comes first of its frame's in the table. Every other
+// control, and every other option button, starts unselected.
+//   koex: op(0) -> true, op(1) -> false; Text1 -> false
+bool StartsSelected(const FormDescription& description, const Control& control);
+
 // What screen readers hear as a link label's description: where it leads.
 //   "웹 페이지 열기: https://village.kodel.example/"
 std::string LinkDescription(const Control& link);

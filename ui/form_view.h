@@ -40,13 +40,17 @@ class FormView {
   virtual std::vector<std::string> Lines(std::string_view control) const = 0;
 
   // Shows `message` in a modal box owned by this window, with the icon of
-  // its kind and one OK button; returns once the user has dismissed it.
+  // its kind and one OK button. On the desktop the call returns once the
+  // user has dismissed the box; in a page, which cannot wait inside a
+  // handler, it returns at once, with the box modal over the whole page
+  // until it is dismissed. So every handler shows its message last: after
+  // ShowMessage it calls nothing more of the view, another message
+  // included, and then the user sees the same in every toolkit.
   virtual void ShowMessage(const Message& message) = 0;
 
   // Closes the window as its title bar's close box does. The form is
   // destroyed with it, but only after the handler that asked has returned.
   virtual void Close() = 0;
-
 };
 
 }  // namespace kodelcalc

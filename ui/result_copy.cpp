@@ -25,4 +25,8 @@ std::string CopiedLines(std::span<const std::string> lines,
   return text;
 }
 
+std::string ResultListName(std::string_view title) {
+  return std::string(title) + " 결과";
+}
+
 }  // namespace kodelcalc

@@ -17,6 +17,11 @@ std::string CopiedLines(std::span<const std::string> lines,
                         std::span<const int> selectedRows,
                         std::string_view lineEnd);
 
+// What screen readers call a window's result list, which has no label: the
+// window's title and "결과".
+//   "방어력 계산" -> "방어력 계산 결과"
+std::string ResultListName(std::string_view title);
+
 // The commands of a result list's context menu.
 enum class ListCommand {
   Copy,     // the selected lines; greyed while none is selected

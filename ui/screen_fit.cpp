@@ -1,5 +1,7 @@
 #include "ui/screen_fit.h"
 
+#include "ui/twips.h"
+
 namespace kodelcalc {
 namespace {
 
@@ -19,6 +21,34 @@ ScreenRect FitOnScreen(const ScreenRect& frame, const ScreenRect& available) {
   return ScreenRect{FitSpan(frame.left, frame.width, available.left, available.width),
                     FitSpan(frame.top, frame.height, available.top, available.height),
                     frame.width, frame.height};
+}
+
+std::optional<ScreenRect> PlacedFrame(const FormDescription& description,
+                                      const FrameSize& frame, const ScreenRect& available,
+                                      std::optional<ScreenPoint> systemDefault, int dpi) {
+  switch (description.placement) {
+    case Placement::Fixed:
+      return ScreenRect{TwipsToPixels(description.fixedAt.left, dpi) - frame.clientLeft,
+                        TwipsToPixels(description.fixedAt.top, dpi) - frame.clientTop,
+                        frame.width, frame.height};
+    case Placement::CentredOnScreen:
+      return ScreenRect{available.left + (available.width - frame.width) / 2,
+                        available.top + (available.height - frame.height) / 2, frame.width,
+                        frame.height};
+    case Placement::SystemDefault:
+      if (!systemDefault) return std::nullopt;
+      return ScreenRect{systemDefault->left, systemDefault->top, frame.width, frame.height};
+  }
+  return std::nullopt;
+}
+
+ScreenRect PlaceFixed(const ScreenRect& frame, const ScreenRect& available) {
+  const int roomLeft = frame.left - available.left;
+  const int roomRight = available.left + available.width - (frame.left + frame.width);
+  if (roomRight >= roomLeft) return frame;
+  return ScreenRect{available.left + (available.width - frame.width) / 2,
+                    available.top + (available.height - frame.height) / 2, frame.width,
+                    frame.height};
 }
 
 }  // namespace kodelcalc

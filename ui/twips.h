@@ -27,4 +27,13 @@ constexpr PixelRect ToPixels(const TwipsRect& twips, int dpi = 96) {
                    TwipsToPixels(twips.width, dpi), TwipsToPixels(twips.height, dpi)};
 }
 
+// Where `control` of `description` lies in its window's client area, in
+// pixels at `dpi`: its table's place, and for an option button, whose
+// place the table gives within its frame, its frame's place plus its own,
+// each rounded to pixels.
+//   koex's op(1) at {2160, 260, 1215, 180} in Frame1 at {360, 240, 3735, 615}
+//     -> {168, 33, 81, 12}; Frame1 -> {24, 16, 249, 41}
+PixelRect PlaceInClientArea(const FormDescription& description, const Control& control,
+                            int dpi = 96);
+
 }  // namespace kodelcalc

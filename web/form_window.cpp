@@ -1,10 +1,13 @@
 #include "web/form_window.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
 #include "ui/caption_wrap.h"
+#include "ui/drop_down_list.h"
+#include "ui/phone_layout.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "web/page.h"
@@ -46,23 +49,65 @@ TextAlignment AlignmentOf(ControlKind kind) {
   return TextAlignment::TopLeft;
 }
 
-// Where `control` lies at its table's place, in pixels of the client area:
-// an option button's place is its frame's plus its own.
-PixelRect BoxInClientArea(const FormDescription& description, const Control& control) {
-  PixelRect box = ToPixels(control.twips);
-  if (const Control* frame = control.frame.empty() ? nullptr : FindControl(description, control.frame)) {
-    const PixelRect origin = ToPixels(frame->twips);
-    box.left += origin.left;
-    box.top += origin.top;
-  }
-  return box;
-}
-
 // The page's file of a picture: the PNG of the same name.
 std::string PictureFile(std::string_view picture) {
   std::string file(picture);
   if (const std::size_t dot = file.rfind('.'); dot != std::string::npos) file.erase(dot);
   return file + ".png";
+}
+
+// What a control is in its row of a phone's sheet, as the page numbers it
+// (ControlElement's part, web/page_interface.txt).
+enum class RowPart {
+  Label = 0,   // the label before the box it names
+  Box = 1,     // a text box or drop-down list
+  Unit = 2,    // the label after a box, its unit
+  Button = 3,
+  Text = 4,    // a label or link of a row of texts
+  Frame = 5,
+  Option = 6,  // an option button in its frame
+  List = 7,
+  Picture = 8,
+};
+
+// Where each control goes on a phone's sheet: its row, its place in the
+// order of reading, and what it is in its row.
+struct SheetPlace {
+  int row = 0;
+  int order = 0;
+  RowPart part = RowPart::Text;
+};
+
+std::map<const Control*, SheetPlace> SheetPlaces(const FormDescription& description) {
+  std::map<const Control*, SheetPlace> places;
+  const std::vector<PhoneRow> rows = PhoneRows(description);
+  int order = 0;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    bool afterBox = false;
+    for (const Control* control : rows[row].controls) {
+      RowPart part = RowPart::Text;
+      switch (rows[row].kind) {
+        case PhoneRowKind::Field:
+          if (control->kind == ControlKind::TextBox || control->kind == ControlKind::ComboBox) {
+            part = RowPart::Box;
+            afterBox = true;
+          } else {
+            part = afterBox ? RowPart::Unit : RowPart::Label;
+          }
+          break;
+        case PhoneRowKind::Buttons: part = RowPart::Button; break;
+        case PhoneRowKind::Texts: part = RowPart::Text; break;
+        case PhoneRowKind::Frame:
+          part = control->kind == ControlKind::Frame ? RowPart::Frame
+                                                     : RowPart::Option;
+          break;
+        case PhoneRowKind::List: part = RowPart::List; break;
+        case PhoneRowKind::Picture: part = RowPart::Picture; break;
+      }
+      places[control] = SheetPlace{static_cast<int>(row), order++, part};
+    }
+  }
+  return places;
 }
 
 }  // namespace
@@ -79,6 +124,7 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
   // text boxes, the only controls whose first text has them: the browser's
   // first use of its number formats is slow, and the main window has none.
   std::optional<NumberSeparators> separators;
+  const std::map<const Control*, SheetPlace> sheet = SheetPlaces(description);
   for (const Control* control : CreationOrder(description)) {
     const PixelRect pixels = ToPixels(control->twips);
     std::string text;
@@ -93,9 +139,10 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
     const std::string lines = control->kind == ControlKind::Button
                                   ? CaptionLines(control->text, pixels.width)
                                   : std::string();
-    const std::string linkDescription = control->kind == ControlKind::LinkLabel
-                                            ? LinkDescription(*control)
-                                            : std::string();
+    std::string linkDescription;
+    if (control->kind == ControlKind::LinkLabel) linkDescription = LinkDescription(*control);
+    if (control->kind == ControlKind::ListBox) linkDescription = ResultListName(description.title);
+    const auto place = sheet.find(control);
     int names = -1;
     for (const Control& input : description.controls) {
       if (!input.namedBy.empty() && input.namedBy == control->name) {
@@ -116,6 +163,20 @@ WebFormWindow::WebFormWindow(int number, Form& form, std::function<void(Form&)> 
                                      .address = control->address,
                                      .description = linkDescription,
                                      .lines = lines,
+                                     .selected = StartsSelected(description, *control) ? 1 : 0,
+                                     .openEntries = control->kind == ControlKind::ComboBox
+                                                        ? kOpenListEntries
+                                                        : 0,
+                                     .row = place == sheet.end() ? 0 : place->second.row,
+                                     .order = place == sheet.end() ? 0 : place->second.order,
+                                     .part = static_cast<int>(place == sheet.end()
+                                                                  ? RowPart::Text
+                                                                  : place->second.part),
+                                     // Only a text box's keypad depends on the
+                                     // separators, which it has asked for.
+                                     .keypad = static_cast<int>(KeypadOf(
+                                         *control,
+                                         separators.value_or(NumberSeparators{".", ","}))),
                                  });
   }
   // The first of the tab order; the selected option button of a frame,
@@ -155,7 +216,7 @@ void WebFormWindow::FitTexts() {
   measured.reserve(controls.size());
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const page::TextExtent& extent = extents[i];
-    measured.push_back(MeasuredControl{BoxInClientArea(description, controls[i]), extent.insets,
+    measured.push_back(MeasuredControl{PlaceInClientArea(description, controls[i]), extent.insets,
                                        extent.width, extent.height, extent.lines,
                                        AlignmentOf(controls[i].kind)});
   }
@@ -222,7 +283,17 @@ void WebFormWindow::AddEntries(std::string_view control,
                                std::span<const std::string_view> entries) {
   const int index = IndexOf(control);
   if (index < 0) return;
-  for (const std::string_view entry : entries) page::AddEntry(number_, index, entry);
+  std::vector<std::string>& shown = entries_[index];
+  for (const std::string_view entry : entries) {
+    shown.emplace_back(entry);
+    page::AddEntry(number_, index, entry);
+  }
+}
+
+std::optional<std::size_t> WebFormWindow::HighlightOnOpen(int control) const {
+  const auto found = entries_.find(control);
+  if (found == entries_.end()) return std::nullopt;
+  return kodelcalc::HighlightOnOpen(found->second, page::TextOf(number_, control));
 }
 
 void WebFormWindow::AppendLines(std::string_view control,

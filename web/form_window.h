@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class WebFormWindow : public FormView {
   void EnterPressed(int control);
   // The close box of the title bar.
   void CloseBoxClicked() { Close(); }
+  // The entry that the drop-down list `control` highlights as its list
+  // opens (HighlightOnOpen, from what its field shows now), or none.
+  std::optional<std::size_t> HighlightOnOpen(int control) const;
   // The lines that a command of a result list's context menu (or Ctrl+C)
   // copies, of the selected rows `rows`, joined by `lineEnd`.
   std::string Copied(int control, ListCommand command, std::span<const int> rows,
@@ -49,11 +53,10 @@ class WebFormWindow : public FormView {
   void AppendLines(std::string_view control,
                    std::span<const std::string> lines) override;
   std::vector<std::string> Lines(std::string_view control) const override;
-  // A page cannot wait for the user inside a handler: the box is shown,
-  // modal over the whole page, and the call returns at once. Nothing else
-  // on the page takes input until the box is dismissed, and a second
-  // message of the same handler waits for the first, so the user sees what
-  // a box that waits would show. (Every handler shows its message last.)
+  // The box is shown, modal over the whole page, and the call returns at
+  // once (FormView::ShowMessage: every handler shows its message last).
+  // Nothing else on the page takes input until the box is dismissed, and a
+  // message of another window waits for the one shown.
   void ShowMessage(const Message& message) override;
   void Close() override;
 
@@ -73,6 +76,8 @@ class WebFormWindow : public FormView {
   bool closedOnce_ = false;
   // The lines of each result list, as the page shows them.
   std::map<int, std::vector<std::string>> lines_;
+  // The entries of each drop-down list, in order.
+  std::map<int, std::vector<std::string>> entries_;
 };
 
 }  // namespace kodelcalc

@@ -5,6 +5,7 @@
 // them once the event is done.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +88,14 @@ extern "C" void kodelcalc_click(int window, int control) {
 
 extern "C" void kodelcalc_enter(int window, int control) {
   kodelcalc::OnWindow(window, [control](kodelcalc::WebFormWindow& w) { w.EnterPressed(control); });
+}
+
+extern "C" int kodelcalc_highlight_on_open(int window, int control) {
+  if (!Running()) return -1;
+  const kodelcalc::WebFormWindow* shown = Running()->system.WindowNumbered(window);
+  const std::optional<std::size_t> entry =
+      shown != nullptr ? shown->HighlightOnOpen(control) : std::nullopt;
+  return entry ? static_cast<int>(*entry) : -1;
 }
 
 extern "C" void kodelcalc_close(int window) {

@@ -11,11 +11,12 @@ made from the page's interface, checked against it and joined into
 kodelcalc.js: page_interface.py, join_script.py), style sheet, manifest and
 icons, the module, the windows' pictures as PNGs of the same names (from
 the desktop programs' BMPs), and the service worker, which lists every file
-and is versioned by their content. Beside them, for those who host it and
-not for the page, which neither loads nor keeps them: version.txt, the
-version, and each document (the licence, the third-party notices). Files of
-an earlier build that are not made again go. Every file is 0644 and every
-folder 0755, whatever the umask, so that any web host serves them.
+the page needs (not the install dialog's screenshots) and is versioned by
+the content of all. Beside them, for those who host it and not for the
+page, which neither loads nor keeps them: version.txt, the version, and
+each document (the licence, the third-party notices). Files of an earlier
+build that are not made again go. Every file is 0644 and every folder 0755,
+whatever the umask, so that any web host serves them.
 """
 
 import argparse
@@ -104,7 +105,8 @@ def main():
     digest = hashlib.sha256()
     for name in sorted(files):
         digest.update(name.encode() + b"\0" + files[name] + b"\0")
-    listed = ["./"] + sorted(files)
+    # The install dialog's screenshots are no part of what the page needs.
+    listed = ["./"] + sorted(name for name in files if not name.startswith("screenshots/"))
     worker = (args.source / "service-worker.js.in").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", ", ".join(f"'{name}'" for name in listed))

@@ -4,28 +4,29 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/window_lifecycle.h"
+#include "ui/phone_layout.h"
 #include "ui/screen_fit.h"
 #include "web/form_window.h"
 
 namespace kodelcalc {
 
 // The windows as the page shows them: one WebFormWindow per form, each a
-// window inside the page, placed as its description says and kept inside
-// the page, drawn smaller as a whole where the page is narrower or lower
-// than the window. Message boxes are modal over the whole page, one at a
-// time: a second one waits until the first is dismissed.
+// window inside the page, placed as its description says (a fixed place
+// centred on a page too narrow for it, PlaceFixed) and kept inside the
+// page, drawn smaller as a whole where the page is narrower or lower than
+// the window; or, on a phone (ShowsSheets), each a sheet as wide as the
+// page, in the rows of PhoneRows, the active one shown. Message boxes are
+// modal over the whole page, one at a time: a second one waits until the
+// first is dismissed.
 class WebWindowSystem : public WindowSystem {
  public:
   // `quit` ends the program: the page then says so.
   explicit WebWindowSystem(std::function<void()> quit);
-
-  // Where a window's closing goes: the lifecycle's CloseWindow. Set once,
-  // before the first window opens.
-  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
 
   void Create(Form& form) override;
   void ShowNew(Form& form) override;
@@ -52,6 +53,8 @@ class WebWindowSystem : public WindowSystem {
     double scale = 1;
   };
 
+  // Has the page show sheets or windows, as `page` asks for.
+  void ShowAs(const PageTraits& page);
   void ShowMessage(int number, const Message& message);
   void ShowNextMessage();
   // Draws the window at `frame`'s place, as large as the page allows, and
@@ -59,10 +62,10 @@ class WebWindowSystem : public WindowSystem {
   void Fit(Shown& shown, int left, int top);
 
   std::function<void()> quit_;
-  std::function<void(Form&)> closed_;
   std::map<int, Shown> windows_;
   int nextNumber_ = 1;
   int defaultPlaced_ = 0;  // windows placed where the system puts new ones
+  std::optional<bool> sheets_;  // as the page was last told
   std::deque<std::pair<int, Message>> messages_;
   bool messageShown_ = false;
   std::vector<std::pair<std::unique_ptr<Form>, std::unique_ptr<WebFormWindow>>> closing_;

@@ -4,6 +4,7 @@
 #include <vssym32.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ RECT PaintLabel(HWND label, HDC dc) {
   return covered;
 }
 
+void PaintLabelOnly(HWND label, HDC dc) { PaintLabel(label, dc); }
+
 void PaintLink(HWND window, HDC dc) {
   RECT frame = PaintLabel(window, dc);
   if (GetFocus() == window && !HidesFocus(window)) {
@@ -84,6 +87,30 @@ void PaintLink(HWND window, HDC dc) {
     GetClientRect(window, &client);
     IntersectRect(&frame, &frame, &client);
     DrawFocusRect(dc, &frame);
+  }
+}
+
+// How an owner-drawn text (a label or a link label) answers the messages
+// that paint it: WM_PAINT and WM_PRINTCLIENT draw it with `paint`, which
+// fills its background too, so WM_ERASEBKGND erases nothing. Nothing for
+// any other message.
+std::optional<LRESULT> PaintText(HWND window, UINT message, WPARAM wParam,
+                                 void (*paint)(HWND, HDC)) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT painting;
+      HDC dc = BeginPaint(window, &painting);
+      paint(window, dc);
+      EndPaint(window, &painting);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      paint(window, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -106,19 +133,10 @@ LRESULT CallOwnProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK WrappingLabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LRESULT> painted = PaintText(label, message, wParam, PaintLabelOnly)) {
+    return *painted;
+  }
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(label, &paint);
-      PaintLabel(label, dc);
-      EndPaint(label, &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PaintLabel(label, reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_SETTEXT:
     case WM_SETFONT:
     case WM_ENABLE: {
@@ -147,6 +165,9 @@ void ActivateLater(HWND window) {
 }
 
 LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const std::optional<LRESULT> painted = PaintText(window, message, wParam, PaintLink)) {
+    return *painted;
+  }
   switch (message) {
     case WM_NCCREATE:
       SetWindowLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(new Link));
@@ -169,18 +190,6 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         }
       }
       break;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
-      PaintLink(window, dc);
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PaintLink(window, reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_SETTEXT:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -3,8 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "ui/drop_down_list.h"
 #include "ui/screen_fit.h"
 #include "ui/text_fit.h"
 #include "ui/twips.h"
@@ -27,9 +29,6 @@ constexpr int kFirstControlId = 100;
 // The system menu's "항상 위에 표시" (stay on top): a command id below the
 // system's own, with its low four bits clear as the system menu wants.
 constexpr UINT kStayOnTopCommand = 0x0010;
-
-// How many entries an opened drop-down list shows before it scrolls.
-constexpr int kDroppedEntries = 12;
 
 int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(dpi)); }
 
@@ -198,13 +197,12 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
     case ControlKind::OptionButton: {
       windowClass = L"BUTTON";
       style |= BS_AUTORADIOBUTTON;
-      // The first option button of its frame starts selected, starts the
-      // frame's keyboard group and is its tab stop.
-      const bool first = std::none_of(children_.begin(), children_.end(), [&](const auto& c) {
+      // The option button that starts selected is its frame's tab stop; the
+      // first of the frame made starts the frame's keyboard group.
+      if (StartsSelected(form_.Description(), control)) style |= WS_TABSTOP;
+      groupStart = std::none_of(children_.begin(), children_.end(), [&](const auto& c) {
         return c.control->frame == control.frame;
       });
-      if (first) style |= WS_TABSTOP;
-      groupStart = first;
       break;
     }
     case ControlKind::Picture:
@@ -231,9 +229,14 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
       break;
     case ControlKind::ComboBox:
       SetWindowTextW(child, text.c_str());
+      // Common Controls 6 sizes the opened list by this count, not by the
+      // height the box is given (PlaceChild), which the system's own takes.
+      SendMessageW(child, CB_SETMINVISIBLE, kOpenListEntries, 0);
       break;
     case ControlKind::OptionButton:
-      if ((style & WS_TABSTOP) != 0) SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+      if (StartsSelected(form_.Description(), control)) {
+        SendMessageW(child, BM_SETCHECK, BST_CHECKED, 0);
+      }
       break;
     case ControlKind::Picture:
       // The bitmap resource its text names.
@@ -249,16 +252,7 @@ void Win32FormWindow::CreateChild(const Control& control, int id) {
 }
 
 PixelRect Win32FormWindow::PixelRectOf(const Control& control, UINT dpi) const {
-  PixelRect pixels{Pixels(control.twips.left, dpi), Pixels(control.twips.top, dpi),
-                   Pixels(control.twips.width, dpi), Pixels(control.twips.height, dpi)};
-  if (!control.frame.empty()) {
-    // Option buttons are placed relative to their frame.
-    if (const Control* frame = FindControl(form_.Description(), control.frame)) {
-      pixels.left += Pixels(frame->twips.left, dpi);
-      pixels.top += Pixels(frame->twips.top, dpi);
-    }
-  }
-  return pixels;
+  return PlaceInClientArea(form_.Description(), control, static_cast<int>(dpi));
 }
 
 SIZE Win32FormWindow::OuterSize(UINT dpi) const {
@@ -273,7 +267,7 @@ void Win32FormWindow::PlaceChild(const ChildWindow& child, const PixelRect& box)
     // closed box takes the height of its selection field.
     const auto entryHeight = static_cast<int>(SendMessageW(child.handle, CB_GETITEMHEIGHT, 0, 0));
     SetWindowPos(child.handle, nullptr, box.left, box.top, box.width,
-                 box.height + entryHeight * kDroppedEntries, SWP_NOZORDER | SWP_NOACTIVATE);
+                 box.height + entryHeight * kOpenListEntries, SWP_NOZORDER | SWP_NOACTIVATE);
     // Its selection field is sized until the closed box has its height.
     auto field = static_cast<int>(
         SendMessageW(child.handle, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
@@ -319,38 +313,31 @@ void Win32FormWindow::Layout(UINT dpi) {
 }
 
 void Win32FormWindow::Place() {
-  const FormDescription& description = form_.Description();
-  if (description.placement == Placement::SystemDefault) return;
   RECT window;
   GetWindowRect(window_, &window);
-  const int width = window.right - window.left;
-  const int height = window.bottom - window.top;
-  int left = window.left;
-  int top = window.top;
-  if (description.placement == Placement::Fixed) {
-    // The client area's top-left corner at its fixed place.
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, kWindowExStyle, dpi_);
-    left = Pixels(description.fixedAt.left, dpi_) + frame.left;
-    top = Pixels(description.fixedAt.top, dpi_) + frame.top;
-  } else {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    left = work.left + (work.right - work.left - width) / 2;
-    top = work.top + (work.bottom - work.top - height) / 2;
-  }
+  RECT insets{0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&insets, kWindowStyle, FALSE, kWindowExStyle, dpi_);
+  MONITORINFO primary = {};
+  primary.cbSize = sizeof primary;
+  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+  const RECT& area = primary.rcWork;
+  // The system put the window where it puts new ones as it made it.
+  const std::optional<ScreenRect> placed = PlacedFrame(
+      form_.Description(),
+      FrameSize{window.right - window.left, window.bottom - window.top, -insets.left, -insets.top},
+      ScreenRect{area.left, area.top, area.right - area.left, area.bottom - area.top},
+      std::nullopt, static_cast<int>(dpi_));
+  if (!placed) return;
   // A place that would put part of the window off its screen's work area is
   // moved just enough, title bar first.
-  const RECT wanted{left, top, left + width, top + height};
+  const RECT wanted{placed->left, placed->top, placed->left + placed->width,
+                    placed->top + placed->height};
   MONITORINFO monitor = {};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  const ScreenRect fitted =
-      FitOnScreen(ScreenRect{left, top, width, height},
-                  ScreenRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+  const ScreenRect fitted = FitOnScreen(
+      *placed, ScreenRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
   SetWindowPos(window_, nullptr, fitted.left, fitted.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -8,9 +8,8 @@ Win32WindowSystem::~Win32WindowSystem() {
 }
 
 void Win32WindowSystem::Create(Form& form) {
-  windows_[&form] = std::make_unique<Win32FormWindow>(form, instance_, [this](Form& closing) {
-    if (closed_) closed_(closing);
-  });
+  windows_[&form] = std::make_unique<Win32FormWindow>(
+      form, instance_, [this](Form& closing) { Closed(closing); });
 }
 
 void Win32WindowSystem::ShowNew(Form& form) {

@@ -21,10 +21,6 @@ class Win32WindowSystem : public WindowSystem {
   explicit Win32WindowSystem(HINSTANCE instance) : instance_(instance) {}
   ~Win32WindowSystem() override;
 
-  // Where a window's closing goes: the lifecycle's CloseWindow. Set once,
-  // before the first window opens.
-  void OnClosed(std::function<void(Form&)> closed) { closed_ = std::move(closed); }
-
   void Create(Form& form) override;
   void ShowNew(Form& form) override;
   void Activate(Form& form) override;
@@ -50,7 +46,6 @@ class Win32WindowSystem : public WindowSystem {
   void DestroyClosed();
 
   HINSTANCE instance_;
-  std::function<void(Form&)> closed_;
   std::map<const Form*, std::unique_ptr<Win32FormWindow>> windows_;
   std::vector<std::pair<std::unique_ptr<Form>, std::unique_ptr<Win32FormWindow>>> closing_;
   bool quitAsked_ = false;

@@ -18,10 +18,12 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "expected_layouts.h"
 #include "expected_messages.h"
 #include "expected_results.h"
+#include "qt/choice_combo_box.h"
 #include "qt/message_box.h"
 #include "qt/text.h"
 #include "report/code_page_949.h"
@@ -147,6 +149,14 @@ TEST_F(ProtectionWindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
   EXPECT_EQ(right->currentIndex(), 5);
   EXPECT_EQ(right->currentText(), "금장패");
   EXPECT_EQ(PressRefused(), TextOf(expected::kNoLeftHand));
+  // Typed over a pick, the list starts from what the box shows, not from
+  // the pick.
+  Reactivate(*window_);
+  TypeOver(right, "강철");
+  open(right);
+  pick(right);
+  EXPECT_EQ(right->currentIndex(), 1);
+  EXPECT_EQ(right->currentText(), "강철손목보호대");
   // A text that begins none: Enter closes the list and picks nothing.
   QComboBox* left = Combo("Combo3");
   Reactivate(*window_);
@@ -235,6 +245,28 @@ TEST_F(EnhancementWindowTest, TypedLevelNamesAreNoChoiceAndKeysPick) {
   Click(*window_, "Command1");
   EXPECT_EQ(ListLines(*window_), (QStringList{"강화성공율 : 75% + 강화성공율 수치",
                                                "내구도감소율(실패시) : 95% - 패널티감소 수치"}));
+}
+
+// An opened list shows twelve entries at most: kosu's ten whole, and a
+// longer list twelve of them and a scroll bar for the rest.
+TEST_F(EnhancementWindowTest, AnOpenedListShowsItsEntriesUpToTwelve) {
+  auto* box = Find<ChoiceComboBox>(*window_, "Combo1");
+  ASSERT_NE(box, nullptr);
+  // Whole rows that the opened list shows, and whether it scrolls.
+  auto shown = [&] {
+    box->setFocus();
+    PressKey(box, Qt::Key_F4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+    QAbstractItemView* list = box->view();
+    const int rows = list->viewport()->height() / list->sizeHintForRow(0);
+    const bool scrolls = list->verticalScrollBar()->isVisible();
+    PressKey(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+    return std::pair(rows, scrolls);
+  };
+  EXPECT_EQ(shown(), std::pair(10, false));
+  box->AddEntries({"하나", "둘", "셋", "넷", "다섯"});
+  EXPECT_EQ(shown(), std::pair(12, true));
 }
 
 // Opens the cash window, whose option buttons give the direction.

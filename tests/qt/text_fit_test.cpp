@@ -47,10 +47,15 @@ QRect InWindow(const QWidget& control, const QRect& rect) {
 }
 
 // Lines broken at blanks only: each a run of `text`'s words, in order, and
-// between two of them only blanks.
+// between two of them only blanks; and no line but the first starts with a
+// mark that closes the words before it, as a colon alone on a line would.
 ::testing::AssertionResult BrokenAtBlanksOnly(const QString& text, const QStringList& lines) {
   qsizetype at = 0;
   for (const QString& line : lines) {
+    if (at > 0 && !line.isEmpty() && QStringLiteral(":;,.!?)]}").contains(line.front())) {
+      return ::testing::AssertionFailure()
+             << "\"" << line.toStdString() << "\" starts a line of \"" << text.toStdString() << "\"";
+    }
     while (at < text.size() && text[at] == u' ') ++at;
     if (line.isEmpty() || text.mid(at, line.size()) != line ||
         (at + line.size() < text.size() && text[at + line.size()] != u' ')) {

@@ -12,16 +12,20 @@ chromium-browser) or named by KODELCALC_CHROMIUM; the driver likewise
 """
 
 import argparse
+import gzip
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import urllib.error
 import urllib.parse
+import urllib.request
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -107,11 +111,13 @@ def find_program(setting, names):
 
 
 class Server:
-    """web/serve.mjs on a free port of 127.0.0.1."""
+    """web/serve.mjs on 127.0.0.1, on a free port or `port`; with `max_age`,
+    as a host that lets browsers keep its files that many seconds."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0, max_age=None):
+        options = ["--port", str(port)] + (["--max-age", str(max_age)] if max_age else [])
         self.process = subprocess.Popen(
-            ["node", str(ROOT / "web" / "serve.mjs"), "--port", "0", str(folder)],
+            ["node", str(ROOT / "web" / "serve.mjs"), *options, str(folder)],
             stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
@@ -345,9 +351,14 @@ class LayoutTest(PageTest):
                     self.assertEqual(named.accessible_name, collapsed(label.get_attribute("textContent")))
                     self.assertEqual(label.tag_name, "label")
                 elif element.tag_name in ("button", "a") or facts["kind"] in ("frame", "option"):
+                    # A button's name is its text as shown: its lines, one
+                    # blank between them; its text is its caption exactly.
                     self.assertEqual(named.accessible_name, collapsed(control["text"]))
                     if element.tag_name == "button":
-                        self.assertEqual(element.get_attribute("aria-label"), control["text"])
+                        self.assertIsNone(element.get_attribute("aria-label"))
+                        self.assertEqual(element.get_attribute("textContent"), control["text"])
+                elif facts["kind"] == "list":
+                    self.assertEqual(element.accessible_name, expected["title"] + " 결과")
                 if facts["kind"] == "combo":
                     self.assertEqual(named.aria_role, "combobox")
         # The focus when it opens, then Tab after Tab, round once.
@@ -374,11 +385,12 @@ class LayoutTest(PageTest):
         self.control("komi", "Command1").click()
         rows = self.control("komi", "List1").find_elements(By.CSS_SELECTOR, "[role='option']")
         self.assertEqual([r.accessible_name for r in rows], EXPECTED["heavenDefaultLines"])
-        # A wrapped caption keeps its blanks and has no line break.
+        # A wrapped caption keeps its blanks and has no line break; screen
+        # readers hear its lines with one blank between them.
         button = self.control("Kocalc", "kocalcmi")
-        self.assertEqual(button.get_attribute("aria-label"), "천명 경험치  계 산")
         self.assertEqual(button.get_attribute("textContent"), "천명 경험치  계 산")
         self.assertEqual(button.accessible_name, "천명 경험치 계 산")
+        self.assertEqual(self.control("Kocalc", "kocalcex").accessible_name, "캐시↔코돈 환산")
         self.assertNotIn("\n", button.get_attribute("textContent"))
         lines = button.find_elements(By.CSS_SELECTOR, ".line")
         self.assertEqual([l.text for l in lines], ["천명 경험치", "계 산"])
@@ -475,9 +487,12 @@ def overlap(a, b):
 
 def broken_at_blanks_only(text, lines):
     """Whether `lines` are runs of `text`'s words, in order, with only
-    blanks between them."""
+    blanks between them, and no line but the first starts with a mark that
+    closes the words before it, as a colon alone on a line would."""
     at = 0
     for line in lines:
+        if at > 0 and line[:1] and line[0] in ":;,.!?)]}":
+            return False
         while at < len(text) and text[at] == " ":
             at += 1
         end = at + len(line)
@@ -489,8 +504,8 @@ def broken_at_blanks_only(text, lines):
 
 class TextFitTest(PageTest):
     """Every text whole, with three Korean fonts of different metrics, on
-    a desktop page at two device scale factors and on a phone's, where the
-    windows are drawn smaller: for every control of every window, its text
+    a desktop page at two device scale factors and on a low page at a
+    phone's scale, where the about window is drawn smaller: for every control of every window, its text
     as the browser draws it, broken into lines as the control breaks it,
     lies inside what the control shows it in; no two texts overlap; and a
     box that is taller than its table says is no taller than its text
@@ -498,7 +513,7 @@ class TextFitTest(PageTest):
 
     FONTS = ("NanumGothic", "Noto Sans CJK KR", "UnDotum")
     # Width and height in CSS pixels, device pixels to a CSS pixel, mobile.
-    SCREENS = ((1280, 800, 1, False), (1280, 800, 1.25, False), (360, 640, 2, True))
+    SCREENS = ((1280, 800, 1, False), (1280, 800, 1.25, False), (640, 300, 2, True))
 
     def setUp(self):
         pass  # each font and screen loads the page anew
@@ -688,6 +703,91 @@ class BehaviourTest(PageTest):
         self.keys(Keys.ENTER)
         self.assertEqual(len(self.list_lines("kora")), 2 * before)
 
+    def test_an_opened_list_starts_from_what_the_box_shows(self):
+        """As Windows' editable drop-down lists: the entry that begins with
+        what the box shows is highlighted (ignoring case), or none; with
+        none, the first arrow key highlights the first entry. Enter picks
+        what is highlighted, or nothing."""
+        self.open("kora")
+
+        def highlighted(name):
+            options = self.control("kora", name).find_elements(By.CSS_SELECTOR, "[role='option']")
+            return [o.get_attribute("textContent") for o in options
+                    if o.get_attribute("aria-selected") == "true"]
+
+        def open_list(name):
+            self.input_of("kora", name).click()
+            self.keys(Keys.F4)
+            listbox = self.control("kora", name).find_element(By.CSS_SELECTOR, "[role='listbox']")
+            self.wait_for(listbox.is_displayed, f"the opened list of {name}")
+
+        def value(name):
+            return self.input_of("kora", name).get_attribute("value")
+
+        # The prompt begins no entry: F4, Down, Down, Enter picks the second.
+        open_list("Combo1")
+        self.assertEqual(highlighted("Combo1"), [])
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(value("Combo1"), "세시투구")
+        # From the entry picked, Down goes on to the next.
+        open_list("Combo1")
+        self.keys(Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(value("Combo1"), "연청투구")
+        # A typed beginning of an entry: opened, the list highlights that
+        # entry, and Enter picks it.
+        self.type_into("kora", "Combo2", "금")
+        open_list("Combo2")
+        self.assertEqual(highlighted("Combo2"), ["금장패"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo2"), "금장패")
+        self.control("kora", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noLeftHand"])
+        self.dismiss()
+        # Typed over a pick, the list starts from the text, not the pick.
+        self.type_into("kora", "Combo2", "강철")
+        open_list("Combo2")
+        self.assertEqual(highlighted("Combo2"), ["강철손목보호대"])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo2"), "강철손목보호대")
+        # A text that begins none: Enter closes the list and picks nothing.
+        self.type_into("kora", "Combo3", "없는")
+        open_list("Combo3")
+        self.assertEqual(highlighted("Combo3"), [])
+        self.keys(Keys.ENTER)
+        self.assertEqual(value("Combo3"), "없는")
+        self.control("kora", "Command1").click()
+        self.expect_message(EXPECTED["messages"]["noLeftHand"])
+        self.dismiss()
+
+    def test_an_opened_list_shows_its_entries_up_to_twelve(self):
+        """kosu's ten levels whole; a list of more, twelve of them and a
+        scroll bar for the rest."""
+        self.open("kosu")
+        combo = self.control("kosu", "Combo1")
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        rows = """
+const list = arguments[0];
+const row = list.querySelector('[role="option"]').offsetHeight;
+return [Math.floor(list.clientHeight / row), list.scrollHeight > list.clientHeight];
+"""
+
+        def shown():
+            self.input_of("kosu", "Combo1").click()
+            self.keys(Keys.F4)
+            self.wait_for(listbox.is_displayed, "the opened list")
+            seen = self.driver.execute_script(rows, listbox)
+            self.keys(Keys.ESCAPE)
+            self.wait_for(lambda: not listbox.is_displayed(), "the list closed")
+            return seen
+
+        self.assertEqual(shown(), [10, False])
+        # Five entries more, as the list's own entries are made.
+        self.driver.execute_script("""
+const list = arguments[0];
+for (let i = 0; i < 5; i += 1) list.append(list.querySelector('[role="option"]').cloneNode(true));
+""", listbox)
+        self.assertEqual(shown(), [12, True])
+
     def test_option_buttons_choose_the_direction(self):
         self.open("koex")
         radios = self.window("koex").find_elements(By.CSS_SELECTOR, "input[type='radio']")
@@ -739,15 +839,27 @@ class BehaviourTest(PageTest):
         self.keys("c")
         self.assertEqual(self.clipboard(), lines[0])
 
-    def test_a_paste_keeps_one_line(self):
+    def test_a_paste_keeps_one_line_and_the_browser_undoes_it(self):
         self.open("komi")
-        for pasted, kept in [("12\r\n34", "12"), ("5\u00006", "56"), ("\n9", "")]:
-            self.set_clipboard(pasted)
-            box = self.input_of("komi", "Text1")
-            box.click()
-            box.send_keys(Keys.CONTROL, "a")
-            box.send_keys(Keys.CONTROL, "v")
-            self.assertEqual(box.get_attribute("value"), kept)
+        box = self.input_of("komi", "Text1")
+        for pasted, kept in [("12\r\n34", "12"), ("5\u00006", "56"), ("\n9", ""), ("78", "78")]:
+            with self.subTest(pasted=pasted):
+                self.set_clipboard(pasted)
+                box.click()
+                box.send_keys(Keys.CONTROL, "a")
+                before = box.get_attribute("value")
+                box.send_keys(Keys.CONTROL, "v")
+                self.assertEqual(box.get_attribute("value"), kept)
+                box.send_keys(Keys.CONTROL, "z")
+                self.assertEqual(box.get_attribute("value"), before)
+                box.send_keys(Keys.CONTROL, "v")
+        # Pasted at the caret, as typed text goes.
+        self.set_clipboard("9\n0")
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys("15")
+        box.send_keys(Keys.ARROW_LEFT)
+        box.send_keys(Keys.CONTROL, "v")
+        self.assertEqual(box.get_attribute("value"), "195")
 
     def test_the_save_downloads_the_desktop_bytes_then_says_so(self):
         self.open("komi")
@@ -884,6 +996,41 @@ class LifecycleTest(PageTest):
         self.wait_for(lambda: self.window("kointro").value_of_css_property("transform") == "none",
                       "kointro at its own size")
 
+    def test_keys_move_between_the_open_windows_and_close_the_active_one(self):
+        self.open("koac")
+        self.open("komi")
+        active = lambda: [w.get_attribute("data-form") for w in self.windows()
+                          if "active" in w.get_attribute("class")]
+        # In the order they were opened, the main window first, and round.
+        for expected in ("Kocalc", "koac", "komi", "Kocalc"):
+            self.chord(Keys.CONTROL, Keys.F6)
+            self.assertEqual(active(), [expected])
+            self.assertTrue(self.has_focus(self.window(expected)))
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            Keys.F6).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(active(), ["komi"])
+        # The focus comes back where it was in each.
+        self.type_into("komi", "Text1", "7")
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.assertEqual(self.focused_name(), "Text1")
+        self.assertTrue(self.has_focus(self.window("komi")))
+        # Ctrl+Shift+F4 closes the active window, as its close box would.
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            Keys.F4).key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.wait_for(lambda: self.window("komi") is None, "closed komi")
+        self.assertEqual(len(active()), 1)
+        self.assertEqual(self.window("Kocalc").find_element(By.CSS_SELECTOR, ".close-box")
+                         .get_attribute("aria-keyshortcuts"), "Control+Shift+F4")
+        # Not while a message box holds the page.
+        self.control("Kocalc", EXPECTED["unfinishedButtons"][0]).click()
+        self.wait_for(self.message_box, "message box")
+        before = active()
+        self.chord(Keys.CONTROL, Keys.F6)
+        self.assertEqual(active(), before)
+        self.dismiss()
+
     def test_the_last_window_closed_ends_the_program_and_it_starts_again(self):
         self.open("komi")
         # komi lies over the main window's close box: a click on the main
@@ -924,6 +1071,103 @@ class PageRulesTest(PageTest):
         self.assertEqual([r for r in resources if not r.startswith(origin)], [])
         self.assertEqual(self.driver.execute_script("return window.__violations"), [])
 
+    def test_the_server_compresses_and_sends_the_headers_a_host_should(self):
+        policy = self.driver.find_element(
+            By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
+        for name, encoding in [("kodelcalc.wasm", "br"), ("kodelcalc.js", "br"),
+                               ("kodelcalc.css", "gzip"), ("kointro_picture.png", None)]:
+            with self.subTest(file=name):
+                accepted = "gzip, br" if encoding == "br" else "gzip"
+                request = urllib.request.Request(self.server.address + name,
+                                                 headers={"Accept-Encoding": accepted})
+                with urllib.request.urlopen(request) as response:
+                    body = response.read()
+                    headers = response.headers
+                self.assertEqual(headers["Content-Encoding"], encoding)
+                self.assertEqual(headers["Content-Security-Policy"],
+                                 policy + "; frame-ancestors 'none'")
+                self.assertEqual(headers["X-Content-Type-Options"], "nosniff")
+                self.assertEqual(headers["Referrer-Policy"], "no-referrer")
+                plain = (SITE / name).read_bytes()
+                if encoding == "gzip":
+                    body = gzip.decompress(body)
+                if encoding == "br":
+                    self.assertLess(len(body), len(plain) / 2)
+                else:
+                    self.assertEqual(body, plain)
+                # Asked again with what it has: not sent again.
+                again = urllib.request.Request(self.server.address + name, headers={
+                    "Accept-Encoding": accepted, "If-None-Match": headers["ETag"]})
+                with self.assertRaises(urllib.error.HTTPError) as refused:
+                    urllib.request.urlopen(again)
+                self.assertEqual(refused.exception.code, 304)
+
+    def test_the_manifest_installs_with_its_icons_and_screenshots(self):
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
+        self.assertIn("id", manifest)
+
+        def png_size(name):
+            data = (SITE / name).read_bytes()
+            self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n", name)
+            return f"{int.from_bytes(data[16:20], 'big')}x{int.from_bytes(data[20:24], 'big')}"
+
+        pngs = [icon for icon in manifest["icons"] if icon["type"] == "image/png"]
+        for icon in pngs:
+            self.assertEqual(png_size(icon["src"]), icon["sizes"], icon["src"])
+        sizes = {icon["sizes"] for icon in pngs if icon.get("purpose", "any") == "any"}
+        self.assertLessEqual({"192x192", "512x512"}, sizes)
+        self.assertTrue(any(icon.get("purpose") == "maskable" for icon in pngs))
+        factors = set()
+        for shot in manifest["screenshots"]:
+            self.assertEqual(png_size(shot["src"]), shot["sizes"], shot["src"])
+            factors.add(shot["form_factor"])
+        self.assertEqual(factors, {"narrow", "wide"})
+
+    def test_a_new_version_replaces_the_old_one_and_its_cache(self):
+        scratch = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-versions-"))
+        one, two = scratch / "one", scratch / "two"
+        shutil.copytree(SITE, one)
+        shutil.copytree(SITE, two)
+        # The second version: another worker's version and a script that
+        # says which it is.
+        worker = (two / "service-worker.js").read_text(encoding="utf-8")
+        old_cache = re.search(r"const CACHE = '([^']+)'", worker).group(1)
+        new_cache = old_cache + "-two"
+        (two / "service-worker.js").write_text(worker.replace(old_cache, new_cache), encoding="utf-8")
+        with open(two / "kodelcalc.js", "a", encoding="utf-8") as script:
+            script.write("\ndocument.documentElement.dataset.version = 'two';\n")
+        caches = "caches.keys().then(arguments[0])"
+        port = int(urllib.parse.urlsplit(self.server.address).port)
+        self.server.stop()
+        # A host that lets the browser keep every file for an hour.
+        server = Server(one, port, max_age=3600)
+        try:
+            # A first visit: no worker yet, so that the browser keeps what
+            # the host sends.
+            self.driver.execute_async_script(
+                "navigator.serviceWorker.getRegistrations()"
+                ".then((all) => Promise.all(all.map((r) => r.unregister())))"
+                ".then(() => caches.keys()).then((keys) => Promise.all(keys.map((k) => caches.delete(k))))"
+                ".then(arguments[0])")
+            self.load()
+            self.wait_for(lambda: self.driver.execute_script(
+                "return navigator.serviceWorker.controller !== null"), "service worker", timeout=20)
+            self.assertEqual(self.driver.execute_async_script(caches), [old_cache])
+            server.stop()
+            server = Server(two, port, max_age=3600)
+            self.load()
+            self.wait_for(lambda: self.driver.execute_async_script(caches) == [new_cache],
+                          "the new version's cache alone", timeout=20)
+            self.load()
+            self.assertEqual(self.driver.execute_script(
+                "return document.documentElement.dataset.version"), "two")
+            self.open("koac").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+            self.assertGreater(len(self.list_lines("koac")), 0)
+        finally:
+            server.stop()
+            shutil.rmtree(scratch, ignore_errors=True)
+            type(self).server = Server(SITE, port)
+
     def test_it_works_offline_after_the_first_visit(self):
         self.wait_for(lambda: self.driver.execute_script(
             "return navigator.serviceWorker.controller !== null"), "service worker", timeout=20)
@@ -936,65 +1180,513 @@ class PageRulesTest(PageTest):
             type(self).server = Server(SITE)
 
 
-class NarrowScreenTest(PageTest):
-    """A phone: 360 x 640 CSS pixels, touch."""
+# Phones as the tests emulate them: CSS pixels wide and high, and device
+# pixels to a CSS pixel.
+PHONES = ((360, 640, 2), (390, 844, 3), (412, 915, 2))
+
+
+def emulate_phone(browser, width, height, scale):
+    """A touch screen of `width` x `height` CSS pixels, held upright."""
+    browser.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                deviceScaleFactor=scale, mobile=True, screenWidth=width, screenHeight=height)
+    browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+
+def emulate_desktop(browser):
+    browser.desktop_screen()
+    browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
+# What a finger and an eye find on the sheet shown: for each control, its
+# text's computed size and the size of what a finger taps, in CSS pixels;
+# and how wide the page, the sheet and each control are against the page.
+SHEET_FACTS = """
+const sheet = arguments[0];
+const size = (element) => parseFloat(getComputedStyle(element).fontSize);
+const rect = (element) => element.getBoundingClientRect();
+const facts = { pageWidth: document.documentElement.scrollWidth, innerWidth,
+                clientOverflow: 0, texts: [], targets: [], fields: [], outside: [] };
+const client = sheet.querySelector('.client');
+facts.clientOverflow = client.scrollWidth - client.clientWidth;
+const closeBox = sheet.querySelector('.close-box');
+facts.targets.push({ name: 'close box', width: rect(closeBox).width, height: rect(closeBox).height });
+const switcher = sheet.querySelector('.window-switch');
+if (!switcher.hidden) {
+  facts.targets.push({ name: 'window list', width: rect(switcher).width, height: rect(switcher).height });
+  facts.texts.push({ name: 'window list', size: size(switcher), least: 16 });
+}
+facts.texts.push({ name: 'title', size: size(sheet.querySelector('.title')), least: 16 });
+for (const element of client.querySelectorAll('[data-name]')) {
+  const name = element.dataset.name;
+  const r = rect(element);
+  if (r.left < -0.5 || r.right > innerWidth + 0.5) facts.outside.push(name);
+  if (element.matches('.list-box')) {
+    for (const row of element.querySelectorAll('[role="option"]')) {
+      facts.texts.push({ name: `${name} line`, size: size(row), least: 14 });
+    }
+    continue;
+  }
+  if (element.matches('img')) continue;
+  const text = element.matches('.combo-box') ? element.querySelector('input') : element;
+  facts.texts.push({ name, size: size(text), least: 16 });
+  if (element.matches('button, input, .combo-box, .option-button, a')) {
+    facts.targets.push({ name, width: r.width, height: r.height });
+  }
+  const input = element.matches('input') ? element : element.querySelector('input:not([type="radio"])');
+  if (input) {
+    facts.fields.push({ name, value: input.value, inputMode: input.inputMode,
+                        enterKeyHint: input.enterKeyHint, combo: element.matches('.combo-box') });
+  }
+}
+return facts;
+"""
+
+
+class PhoneTest(PageTest):
+    """The page on a touch phone, used by taps."""
+
+    phone = PHONES[0]
 
     def setUp(self):
-        self.browser.cdp("Emulation.setDeviceMetricsOverride", width=360, height=640,
-                         deviceScaleFactor=2, mobile=True)
-        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        emulate_phone(self.browser, *self.phone)
         super().setUp()
 
     def tearDown(self):
-        self.browser.desktop_screen()
-        self.browser.cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+        emulate_desktop(self.browser)
+
+    def sheet(self):
+        """The window shown, which must be the only one."""
+        shown = [w for w in self.windows() if w.is_displayed()]
+        self.assertEqual(len(shown), 1, [w.get_attribute("data-form") for w in shown])
+        return shown[0]
 
     def tap(self, element):
-        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()",
-                                          element)
+        """A finger's tap on the middle of `element`, scrolled into view first;
+        fails where something else lies there."""
+        rect = self.driver.execute_script(
+            "arguments[0].scrollIntoView({block: 'center'});"
+            "return arguments[0].getBoundingClientRect().toJSON()", element)
         point = {"x": rect["left"] + rect["width"] / 2, "y": rect["top"] + rect["height"] / 2}
+        hit = self.driver.execute_script(
+            "const e = document.elementFromPoint(arguments[0], arguments[1]);"
+            "return e === arguments[2] || arguments[2].contains(e);", point["x"], point["y"], element)
+        self.assertTrue(hit, f"something lies over {element.get_attribute('outerHTML')[:80]}")
         self.browser.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
         self.browser.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def test_every_window_is_whole_and_usable(self):
-        for expected in EXPECTED["windows"]:
-            with self.subTest(window=expected["name"]):
-                if expected["openedBy"]:
-                    self.tap(self.control("Kocalc", expected["openedBy"]))
-                window = self.wait_for(lambda: self.window(expected["name"]), expected["name"])
-                rect = self.driver.execute_script(
-                    "return arguments[0].getBoundingClientRect().toJSON()", window)
-                self.assertGreaterEqual(rect["left"], 0)
-                self.assertGreaterEqual(rect["top"], 0)
-                self.assertLessEqual(rect["right"], 360.5)
-                self.assertLessEqual(rect["bottom"], 640.5)
-                if expected["openedBy"]:
-                    self.tap(window.find_element(By.CSS_SELECTOR, ".close-box"))
-                    self.wait_for(lambda: self.window(expected["name"]) is None, "closed")
+    def type_by_keyboard(self, window, name, text):
+        """The field tapped, emptied and `text` typed as an on-screen keyboard
+        types it."""
+        box = self.input_of(window, name)
+        self.tap(box)
+        self.driver.execute_script("arguments[0].select()", box)
+        self.browser.cdp("Input.insertText", text=text)
 
-    def test_taps_compute_pick_and_dismiss(self):
-        self.tap(self.control("Kocalc", "kocalcmi"))
-        self.wait_for(lambda: self.window("komi"), "komi")
-        self.tap(self.control("komi", "Command1"))
-        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+    def open_by_tap(self, name):
+        opener = self.expected_window(name)["openedBy"]
+        self.tap(self.control("Kocalc", opener))
+        window = self.wait_for(lambda: self.window(name), f"window {name}")
+        self.wait_for(lambda: self.sheet() == window, f"{name} shown")
+        return window
+
+    def close_by_tap(self, name):
+        self.tap(self.window(name).find_element(By.CSS_SELECTOR, ".close-box"))
+        self.wait_for(lambda: self.window(name) is None, f"closed {name}")
+
+    def pick_by_tap(self, window, name, entry):
+        """Opens the drop-down list by a tap on its text and taps `entry`."""
+        combo = self.control(window, name)
+        self.tap(combo.find_element(By.CSS_SELECTOR, "input"))
+        listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+        self.wait_for(listbox.is_displayed, f"{name}'s list open")
+        option = next(o for o in listbox.find_elements(By.CSS_SELECTOR, "[role='option']")
+                      if o.get_attribute("textContent") == entry)
+        self.tap(option)
+        self.wait_for(lambda: not listbox.is_displayed(), f"{name}'s list closed")
+        self.assertEqual(self.input_of(window, name).get_attribute("value"), entry)
+
+
+class PhoneSheetTest(PhoneTest):
+    """Every window on each phone: one sheet as wide as the page, its texts
+    large enough to read and its targets to tap, the keypad of each field,
+    nothing sideways; the message box and the context menu too."""
+
+    def check_sheet(self, name, phone):
+        sheet = self.sheet()
+        self.assertEqual(sheet.get_attribute("data-form"), name)
+        rect = self.driver.execute_script("return arguments[0].getBoundingClientRect().toJSON()", sheet)
+        self.assertEqual((rect["left"], rect["top"], rect["width"], rect["height"]),
+                         (0, 0, phone[0], phone[1]))
+        facts = self.driver.execute_script(SHEET_FACTS, sheet)
+        self.assertLessEqual(facts["pageWidth"], facts["innerWidth"], "the page scrolls sideways")
+        self.assertLessEqual(facts["clientOverflow"], 0, "the sheet scrolls sideways")
+        self.assertEqual(facts["outside"], [], "controls beyond the page's sides")
+        for text in facts["texts"]:
+            self.assertGreaterEqual(text["size"], text["least"], f"{text['name']}'s text")
+        for target in facts["targets"]:
+            self.assertGreaterEqual(target["height"], 44 - LAYOUT_UNIT, f"{target['name']}'s height")
+            self.assertGreaterEqual(target["width"], 44 - LAYOUT_UNIT, f"{target['name']}'s width")
+        for field in facts["fields"]:
+            if field["combo"]:
+                # A tap opens the list; typed text never counts.
+                self.assertEqual(field["inputMode"], "none", field["name"])
+            else:
+                # Numbers: the decimal keypad, but where the default is
+                # negative, the full keyboard with its minus sign.
+                self.assertEqual(field["inputMode"], "" if field["value"].startswith("-")
+                                 else "decimal", field["name"])
+                self.assertEqual(field["enterKeyHint"], "go", field["name"])
+        return facts
+
+    def test_every_window_is_a_sheet_to_read_and_tap_on_every_phone(self):
+        for phone in PHONES:
+            emulate_phone(self.browser, *phone)
+            self.load()
+            for expected in EXPECTED["windows"]:
+                with self.subTest(phone=phone, window=expected["name"]):
+                    if expected["openedBy"]:
+                        self.tap(self.control("Kocalc", expected["openedBy"]))
+                        self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                        compute = self.window(expected["name"]).find_elements(
+                            By.CSS_SELECTOR, "[data-name='Command1']")
+                        if compute and not self.window(expected["name"]).find_elements(
+                                By.CSS_SELECTOR, ".combo-box"):
+                            self.tap(compute[0])  # result lines to measure
+                    try:
+                        self.check_sheet(expected["name"], phone)
+                        if expected["name"] == "kosg" and phone[0] == 360:
+                            # Its long lines scroll the list sideways, not
+                            # the page.
+                            self.assertTrue(self.driver.execute_script(
+                                "const l = arguments[0]; return l.scrollWidth > l.clientWidth",
+                                self.control("kosg", "List1")))
+                    finally:
+                        if expected["openedBy"]:
+                            self.close_by_tap(expected["name"])
+
+    def test_message_boxes_and_the_context_menu_are_for_a_finger(self):
+        for phone in PHONES:
+            emulate_phone(self.browser, *phone)
+            self.load()
+            with self.subTest(phone=phone):
+                self.tap(self.control("Kocalc", EXPECTED["unfinishedButtons"][0]))
+                box = self.expect_message(EXPECTED["messages"]["underDevelopment"])
+                facts = self.driver.execute_script(
+                    "const b = arguments[0]; const ok = b.querySelector('button').getBoundingClientRect();"
+                    "const r = b.getBoundingClientRect();"
+                    "return { text: parseFloat(getComputedStyle(b.querySelector('.message-text')).fontSize),"
+                    " ok: [ok.width, ok.height], left: r.left, right: r.right }", box)
+                self.assertGreaterEqual(facts["text"], 14)
+                self.assertGreaterEqual(min(facts["ok"]), 44)
+                self.assertGreaterEqual(facts["left"], 0)
+                self.assertLessEqual(facts["right"], phone[0])
+                self.tap(box.find_element(By.CSS_SELECTOR, "button"))
+                self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+                self.open_by_tap("komi")
+                self.tap(self.control("komi", "Command1"))
+                self.driver.execute_script(
+                    "arguments[0].dispatchEvent(new MouseEvent('contextmenu', {bubbles: true,"
+                    " clientX: 20, clientY: 300}))",
+                    self.control("komi", "List1").find_element(By.CSS_SELECTOR, "[role='option']"))
+                items = self.wait_for(lambda: self.driver.find_elements(
+                    By.CSS_SELECTOR, "[role='menuitem']"), "context menu")
+                for item in items:
+                    height = self.driver.execute_script(
+                        "return arguments[0].getBoundingClientRect().height", item)
+                    self.assertGreaterEqual(height, 44)
+                self.tap(items[1])
+                self.assertEqual(self.clipboard(), "\n".join(EXPECTED["heavenDefaultLines"]))
+
+
+class PhoneTapsTest(PhoneTest):
+    """Every window used by taps alone, on the narrowest phone."""
+
+    def test_each_calculator_computes_from_taps(self):
+        for expected in [w for w in EXPECTED["windows"]
+                         if any(c["name"] == "List1" for c in w["controls"])]:
+            name = expected["name"]
+            with self.subTest(window=name):
+                self.open_by_tap(name)
+                if name == "kora":
+                    for combo in ("Combo1", "Combo2", "Combo3"):
+                        first = self.control(name, combo).find_element(
+                            By.CSS_SELECTOR, "[role='option']").get_attribute("textContent")
+                        self.pick_by_tap(name, combo, first)
+                if name == "kosu":
+                    entries = [o.get_attribute("textContent") for o in self.control(
+                        name, "Combo1").find_elements(By.CSS_SELECTOR, "[role='option']")]
+                    # Every entry of the list, each a pick.
+                    for entry in entries:
+                        self.pick_by_tap(name, "Combo1", entry)
+                self.tap(self.control(name, "Command1"))
+                self.assertIsNone(self.message_box())
+                lines = self.list_lines(name)
+                if name == "komi":
+                    self.assertEqual(lines, EXPECTED["heavenDefaultLines"])
+                self.assertGreater(len(lines), 0)
+                # A refusal from what the keyboard typed, dismissed by a tap.
+                boxes = [c["name"] for c in expected["controls"] if c["name"].startswith("Text")]
+                if boxes:
+                    self.type_by_keyboard(name, boxes[0], "abc")
+                    self.tap(self.control(name, "Command1"))
+                    box = self.wait_for(self.message_box, "message box")
+                    self.tap(box.find_element(By.CSS_SELECTOR, "button"))
+                    self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+                    self.assertEqual(self.list_lines(name), lines)
+                self.close_by_tap(name)
+
+    def test_every_drop_down_list_opens_from_a_tap_and_only_a_pick_counts(self):
+        for name in ("kora", "kosu"):
+            window = self.open_by_tap(name)
+            for combo in window.find_elements(By.CSS_SELECTOR, ".combo-box"):
+                control = combo.get_attribute("data-name")
+                with self.subTest(window=name, combo=control):
+                    listbox = combo.find_element(By.CSS_SELECTOR, "[role='listbox']")
+                    # A tap on its text opens it, a second closes it; no pick.
+                    field = combo.find_element(By.CSS_SELECTOR, "input")
+                    prompt = field.get_attribute("value")
+                    self.tap(field)
+                    self.wait_for(listbox.is_displayed, "open list")
+                    self.assertEqual(self.driver.execute_script(
+                        "return document.activeElement"), field)
+                    heights = self.driver.execute_script(
+                        "return [...arguments[0].querySelectorAll('[role=option]')]"
+                        ".map(o => o.getBoundingClientRect().height)", listbox)
+                    self.assertGreaterEqual(min(heights), 44)
+                    self.tap(field)
+                    self.wait_for(lambda: not listbox.is_displayed(), "closed list")
+                    self.assertEqual(field.get_attribute("value"), prompt)
+                    # Its arrow opens it too; the last entry picked.
+                    self.tap(combo.find_element(By.CSS_SELECTOR, ".combo-button"))
+                    self.wait_for(listbox.is_displayed, "open list")
+                    options = listbox.find_elements(By.CSS_SELECTOR, "[role='option']")
+                    self.tap(options[-1])
+                    self.assertEqual(field.get_attribute("value"),
+                                     options[-1].get_attribute("textContent"))
+            self.close_by_tap(name)
+
+    def test_option_buttons_and_the_about_links_answer_taps(self):
+        self.open_by_tap("koex")
+        radios = self.window("koex").find_elements(By.CSS_SELECTOR, "input[type='radio']")
+        self.tap(self.control("koex", "op(1)"))
+        self.assertEqual([r.is_selected() for r in radios], [False, True])
+        self.tap(self.control("koex", "op(0)"))
+        self.assertEqual([r.is_selected() for r in radios], [True, False])
+        self.close_by_tap("koex")
+        self.open_by_tap("kointro")
+        # The picture as wide as the sheet allows, its shape kept.
+        picture = self.driver.execute_script(
+            "const p = arguments[0]; const r = p.getBoundingClientRect();"
+            "return [r.width, r.height, p.naturalWidth, p.naturalHeight]",
+            self.control("kointro", "Picture1"))
+        self.assertGreater(picture[0], 197)
+        self.assertAlmostEqual(picture[0] / picture[1], picture[2] / picture[3], delta=0.01)
+        for link in EXPECTED["links"]:
+            with self.subTest(link=link["label"]):
+                element = self.control("kointro", link["label"])
+                self.assertEqual(element.value_of_css_property("text-decoration-line"), "underline")
+                self.tap(element)
+                address = urllib.parse.unquote(link["address"])
+                self.wait_for(lambda: address in BehaviourTest.tab_addresses(self),
+                              f"a tab at {address}")
+
+    def tearDown(self):
+        BehaviourTest.tearDown(self)  # the links' tabs
+        super().tearDown()
+
+    def test_windows_switch_close_and_reopen_by_taps(self):
+        self.open_by_tap("koac")
+        self.type_by_keyboard("koac", "Text1", "12")
+        # Back to the main window through the sheet's list of open windows.
+        switcher = self.window("koac").find_element(By.CSS_SELECTOR, ".window-switch")
+        titles = [o.text for o in switcher.find_elements(By.CSS_SELECTOR, "option")]
+        self.assertEqual(titles, [self.expected_window("Kocalc")["title"],
+                                  self.expected_window("koac")["title"]])
+        self.assertEqual(switcher.accessible_name, "열린 창")
+        self.tap(switcher)
+        self.driver.execute_script(
+            "arguments[0].value = arguments[0].options[0].value;"
+            "arguments[0].dispatchEvent(new Event('change'))", switcher)
+        self.wait_for(lambda: self.sheet().get_attribute("data-form") == "Kocalc", "main window")
+        self.open_by_tap("komi")
+        self.assertEqual([o.text for o in self.window("komi").find_elements(
+            By.CSS_SELECTOR, ".window-switch option")],
+            [self.expected_window(n)["title"] for n in ("Kocalc", "koac", "komi")])
+        # A second tap on its button shows the open window as it was.
         self.tap(self.window("komi").find_element(By.CSS_SELECTOR, ".close-box"))
-        self.tap(self.control("Kocalc", "kocalcsu"))
-        self.wait_for(lambda: self.window("kosu"), "kosu")
-        combo = self.control("kosu", "Combo1")
-        self.tap(combo.find_element(By.CSS_SELECTOR, ".combo-button"))
-        options = combo.find_elements(By.CSS_SELECTOR, "[role='option']")
-        self.wait_for(options[0].is_displayed, "opened list")
-        self.tap(options[0])
-        self.assertEqual(self.input_of("kosu", "Combo1").get_attribute("value"),
-                         options[0].get_attribute("textContent"))
-        self.tap(self.control("kosu", "Command1"))
-        self.assertIsNone(self.message_box())
-        self.assertGreater(len(self.list_lines("kosu")), 0)
-        self.type_into("kosu", "Text1", "")
-        self.tap(self.control("kosu", "Command1"))
-        box = self.expect_message(EXPECTED["messages"]["noTalent"])
-        self.tap(box.find_element(By.CSS_SELECTOR, "button"))
-        self.wait_for(lambda: self.message_box() is None, "dismissed message box")
+        self.wait_for(lambda: self.window("komi") is None, "closed komi")
+        self.tap(self.control("Kocalc", "kocalcac"))
+        self.wait_for(lambda: self.sheet().get_attribute("data-form") == "koac", "koac again")
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "12")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "[data-form='koac']")), 1)
+        # Closed and opened again: its defaults.
+        self.close_by_tap("koac")
+        self.open_by_tap("koac")
+        self.assertEqual(self.input_of("koac", "Text1").get_attribute("value"), "-95")
+        self.close_by_tap("koac")
+        # The last window closed: the end page, and a tap starts again.
+        self.tap(self.window("Kocalc").find_element(By.CSS_SELECTOR, ".close-box"))
+        end = self.driver.find_element(By.ID, "end-page")
+        self.wait_for(end.is_displayed, "end page")
+        self.tap(end.find_element(By.CSS_SELECTOR, "button"))
+        self.wait_for(lambda: self.window("Kocalc"), "main window again")
+
+
+class TabletTest(PageTest):
+    """A tablet of 768 x 1024: the windows as on the desktop, the main window
+    in the middle of the page."""
+
+    def setUp(self):
+        emulate_phone(self.browser, 768, 1024, 2)
+        super().setUp()
+
+    def tearDown(self):
+        emulate_desktop(self.browser)
+
+    def test_the_desktop_layout_with_the_main_window_centred(self):
+        self.assertEqual(self.driver.execute_script("return document.documentElement.dataset.layout"),
+                         "windows")
+        rect = self.driver.execute_script(
+            "return arguments[0].getBoundingClientRect().toJSON()", self.window("Kocalc"))
+        self.assertAlmostEqual(rect["left"], 768 - rect["right"], delta=1)
+        self.assertAlmostEqual(rect["top"], 1024 - rect["bottom"], delta=1)
+        self.open("koac")
+        self.assertEqual(len([w for w in self.windows() if w.is_displayed()]), 2)
+
+
+# axe-core, from the npm package that tests/web/axe pins (npm ci there;
+# ./kodelcalc.sh test installs it), or named by KODELCALC_AXE.
+AXE = pathlib.Path(os.environ.get("KODELCALC_AXE") or
+                   ROOT / "tests" / "web" / "axe" / "node_modules" / "axe-core" / "axe.min.js")
+
+
+class AccessibilityTest(PageTest):
+    """axe-core finds nothing wrong with any window, message box or context
+    menu, on a desktop page and on a phone."""
+
+    def audit(self, what):
+        """axe's violations of the page as it is, as readable lines."""
+        if not self.driver.execute_script("return typeof axe !== 'undefined'"):
+            self.driver.execute_script(self.axe)
+        found = self.driver.execute_async_script(
+            "axe.run(document).then((r) => arguments[0](r.violations.map((v) =>"
+            " `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)))")
+        self.assertEqual(found, [], what)
+
+    def setUp(self):
+        if not AXE.exists():
+            self.fail(f"no {AXE}: run npm ci in tests/web/axe (./kodelcalc.sh test does)")
+        self.axe = AXE.read_text(encoding="utf-8")
+        super().setUp()
+
+    def tearDown(self):
+        emulate_desktop(self.browser)
+
+    def audit_every_part(self, layout):
+        for expected in EXPECTED["windows"]:
+            with self.subTest(layout=layout, window=expected["name"]):
+                if expected["openedBy"]:
+                    self.driver.execute_script(
+                        "arguments[0].click()", self.control("Kocalc", expected["openedBy"]))
+                    window = self.wait_for(lambda: self.window(expected["name"]), expected["name"])
+                    compute = window.find_elements(By.CSS_SELECTOR, "[data-name='Command1']")
+                    if compute:
+                        self.driver.execute_script("arguments[0].click()", compute[0])
+                        if self.message_box():
+                            self.dismiss()
+                self.audit(f"{expected['name']} on the {layout}")
+                if layout == "phone" and expected["openedBy"]:
+                    self.close_window(expected["name"])
+        click = lambda element: self.driver.execute_script("arguments[0].click()", element)
+        with self.subTest(layout=layout, part="message boxes"):
+            self.load()
+            click(self.control("Kocalc", EXPECTED["unfinishedButtons"][0]))
+            self.wait_for(self.message_box, "message box")
+            self.audit(f"the information message box on the {layout}")
+            self.dismiss()
+            click(self.control("Kocalc", "kocalcsu"))
+            self.wait_for(lambda: self.window("kosu"), "kosu")
+            self.driver.execute_script("arguments[0].value = ''", self.input_of("kosu", "Text1"))
+            click(self.control("kosu", "Command1"))
+            self.wait_for(self.message_box, "message box")
+            self.audit(f"the error message box on the {layout}")
+            self.dismiss()
+        with self.subTest(layout=layout, part="context menu"):
+            self.load()
+            click(self.control("Kocalc", "kocalcmi"))
+            self.wait_for(lambda: self.window("komi"), "komi")
+            click(self.control("komi", "Command1"))
+            row = self.control("komi", "List1").find_element(By.CSS_SELECTOR, "[role='option']")
+            self.driver.execute_script(
+                "arguments[0].dispatchEvent(new MouseEvent('contextmenu', {bubbles: true,"
+                " clientX: 20, clientY: 300}))", row)
+            self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "[role='menu']"), "menu")
+            self.audit(f"the context menu on the {layout}")
+            self.keys(Keys.ESCAPE)
+
+    def test_nothing_wrong_on_a_desktop_page(self):
+        self.audit_every_part("desktop")
+
+    def test_nothing_wrong_on_a_phone(self):
+        emulate_phone(self.browser, *PHONES[0])
+        self.load()
+        self.audit_every_part("phone")
+
+
+# The module's instance with a press that fails inside the module: once
+# __failNextPress is set, the next click first asks the module for a buffer
+# larger than it can hold, which ends it in a trap.
+FAILING_PRESS = """
+(() => {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const made = await instantiate.apply(WebAssembly, args);
+    const exports = { ...made.exports };
+    const click = exports.kodelcalc_click;
+    exports.kodelcalc_click = (...event) => {
+      if (globalThis.__failNextPress) {
+        globalThis.__failNextPress = false;
+        exports.kodelcalc_buffer(0xffffffff);
+      }
+      return click(...event);
+    };
+    return { exports };
+  };
+})();
+"""
+
+FAILURE_TEXT = "프로그램에 오류가 생겼습니다. 열려 있던 창을 닫고 처음부터 다시 시작합니다."
+
+
+class ModuleFailureTest(PageTest):
+    """The module failing during a press: an error message, and the program
+    again from its start."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=FAILING_PRESS)
+
+    def test_a_failed_press_says_so_and_the_program_starts_again(self):
+        self.open("komi").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+        self.type_into("komi", "Text1", "5")
+        self.driver.execute_script("globalThis.__failNextPress = true")
+        self.control("komi", "Command1").click()
+        box = self.wait_for(self.message_box, "message box")
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, ".message-text").get_attribute(
+            "textContent"), FAILURE_TEXT)
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, "img").accessible_name, "오류")
+        self.assertEqual(self.windows(), [])
+        self.dismiss()
+        main = self.wait_for(lambda: self.window("Kocalc"), "the main window again")
+        self.wait_for(lambda: self.has_focus(main), "the focus in the main window")
+        # A new program: the calculator from its defaults, computing.
+        self.open("komi").find_element(By.CSS_SELECTOR, "[data-name='Command1']").click()
+        self.assertEqual(self.input_of("komi", "Text1").get_attribute("value"), "1000000")
+        self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
+        self.control("komi", "Command2").click()
+        self.expect_message(EXPECTED["messages"]["saved"])
+        self.dismiss()
 
 
 class GermanLocaleTest(PageTest):

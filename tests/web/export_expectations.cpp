@@ -93,6 +93,7 @@ int main() {
       {"underDevelopment", kodelcalc::expected::kUnderDevelopment},
       {"defenseNotNumber", kodelcalc::expected::kDefenseNotNumber},
       {"noHelmet", kodelcalc::expected::kNoHelmet},
+      {"noLeftHand", kodelcalc::expected::kNoLeftHand},
       {"noTalent", kodelcalc::expected::kNoTalent},
       {"noResults", kodelcalc::expected::kNoResults},
       {"saved", kodelcalc::expected::kSaved},

@@ -36,7 +36,8 @@ SCRIPT_CHANGES = [
      "export function showWindow(number, focus)", "export function showWindow(number)",
      "showWindow, which answers ShowWindow, takes 1 parameters, not 2"),
     ("a record handed to the script is taken without one of its fields", "controls.js",
-     "address, description, lines,\n}) {", "address, description,\n}) {",
+     "selected, openEntries, row, order, part, keypad,\n}) {",
+     "selected, openEntries, row, order, part,\n}) {",
      "createControl, which answers CreateControl, takes '{ index,"),
     ("a record given back is made without one of its fields", "measure.js",
      "height: roundedUp(bounds.height), lines,", "height: roundedUp(bounds.height),",
@@ -74,7 +75,8 @@ SCRIPT_CHANGES = [
      "import { endPage, localeSeparators, openTab } from './services.js';",
      "start.js: imports 'openTab' and does not use it"),
     ("an import of a name that the module does not export", "start.js",
-     "import { desktop } from './windows.js';", "import { desktop, topZ } from './windows.js';",
+     "import { closeEveryWindow, desktop } from './windows.js';",
+     "import { closeEveryWindow, desktop, topZ } from './windows.js';",
      "start.js: windows.js does not export 'topZ'"),
 ]
 
@@ -88,9 +90,9 @@ DECLARATION_CHANGES = [
     ("an import answered by a function the script lacks",
      "  windows.js setClientHeight", "  windows.js setHeight",
      "windows.js has no function setHeight, which answers SetClientHeight"),
-    ("a field added to a record given back", "  height int\n\n# The browser's",
-     "  height int\n  scale int\n\n# The browser's",
-     "Viewport({ width: window.innerWidth, height: window.innerHeight }) is not Viewport"),
+    ("a field added to a record given back", "  screenShortSide int\n\n# The browser's",
+     "  screenShortSide int\n  scale int\n\n# The browser's",
+     "Viewport({ width: window.innerWidth, height: window.innerHeight, coarse: matchMedia("),
     ("a kind added", "kind Picture = 8               controls.js makePicture\n",
      "kind Picture = 8               controls.js makePicture\n"
      "kind Slider = 9                controls.js makeSlider\n",

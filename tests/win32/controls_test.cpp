@@ -148,8 +148,12 @@ TEST_F(WindowTest, WhatTheThemeDrawsIsCommonControls6AndTheMainWindowDoesWithout
   TypeOver(program_, Control("koac", "Text2"), "abc");
   EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("koac", "Command1")); })
                   .themedButtons);
-  EXPECT_TRUE(OnlyBox(program_, [&] { ClickOn(program_, Control("Kocalc", "kocalclv")); })
-                  .themedButtons);
+  // The main window's own box too.
+  if (const std::vector<std::string_view> unfinished = UnfinishedButtons(); !unfinished.empty()) {
+    EXPECT_TRUE(OnlyBox(program_, [&] {
+                  ClickOn(program_, program_.Control("Kocalc", unfinished.front()));
+                }).themedButtons);
+  }
 }
 
 TEST_F(WindowTest, TheListOnlyGrowsAndNeverScrollsByItself) {
@@ -259,6 +263,13 @@ TEST_F(WindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
   pick(right);
   EXPECT_EQ(SendMessageW(right, CB_GETCURSEL, 0, 0), 5);
   EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+  // Typed over a pick, the list starts from what the box shows, not from
+  // the pick.
+  TypeOver(program_, right, "강철");
+  open(right);
+  EXPECT_EQ(TextOf(right), "강철손목보호대");
+  pick(right);
+  EXPECT_EQ(SendMessageW(right, CB_GETCURSEL, 0, 0), 1);
   // A text that begins none: Enter closes the list and picks nothing.
   HWND left = Control("kora", "Combo3");
   TypeOver(program_, left, "없는");
@@ -267,6 +278,35 @@ TEST_F(WindowTest, KeysInAnOpenedListStartFromWhatTheBoxShows) {
   EXPECT_EQ(SendMessageW(left, CB_GETCURSEL, 0, 0), CB_ERR);
   EXPECT_EQ(TextOf(left), "없는");
   EXPECT_EQ(PressRefused("kora"), expected::kNoLeftHand.text);
+}
+
+// An opened list shows twelve entries at most: kosu's ten whole, and a
+// longer list twelve of them and a scroll bar for the rest.
+TEST_F(WindowTest, AnOpenedListShowsItsEntriesUpToTwelve) {
+  ASSERT_NE(Open("kosu"), nullptr);
+  HWND level = Control("kosu", "Combo1");
+  // Whole rows that the opened list shows, and whether it scrolls.
+  auto shown = [&] {
+    SetFocus(level);
+    program_.Pump();
+    PressKey(program_, VK_F4);
+    EXPECT_TRUE(program_.PumpUntil([&] { return SendMessageW(level, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(level, &info);
+    RECT client;
+    GetClientRect(info.hwndList, &client);
+    const auto row = static_cast<LONG>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+    const bool scrolls = (GetWindowLongW(info.hwndList, GWL_STYLE) & WS_VSCROLL) != 0;
+    PressKey(program_, VK_ESCAPE);
+    EXPECT_TRUE(program_.PumpUntil([&] { return SendMessageW(level, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    return std::pair(static_cast<int>(client.bottom / row), scrolls);
+  };
+  EXPECT_EQ(shown(), std::pair(10, false));
+  for (const wchar_t* entry : {L"하나", L"둘", L"셋", L"넷", L"다섯"}) {
+    SendMessageW(level, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+  }
+  EXPECT_EQ(shown(), std::pair(12, true));
 }
 
 TEST_F(WindowTest, AltDownOpensTheListAndTheArrowsThenMoveInIt) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "expected_layouts.h"
 #include "expected_messages.h"
 #include "win32/text.h"
 #include "win32/system_services.h"
@@ -41,9 +43,20 @@ TEST_F(KoreanLocaleTest, WindowsHasTheKoreanCodePageAndSeparators) {
 
 TEST_F(KoreanLocaleTest, AMessageBoxIsAnsweredWithItsKoreanButton) {
   Win32Program program;
-  const ShownBox box =
-      OnlyBox(program, [&] { ClickOn(program, program.Control("Kocalc", "kocalclv")); });
-  EXPECT_EQ(box.text, expected::kUnderDevelopment.text);
+  // The box of a calculator still under development, or else a refusal.
+  const std::vector<std::string_view> unfinished = UnfinishedButtons();
+  Message expected = expected::kUnderDevelopment;
+  std::function<void()> raise = [&] {
+    ClickOn(program, program.Control("Kocalc", unfinished.front()));
+  };
+  if (unfinished.empty()) {
+    ASSERT_NE(OpenFromMain(program, "koac"), nullptr);
+    TypeOver(program, program.Control("koac", "Text2"), "abc");
+    expected = expected::kDamageNotNumber;
+    raise = [&] { ClickOn(program, program.Control("koac", "Command1")); };
+  }
+  const ShownBox box = OnlyBox(program, raise);
+  EXPECT_EQ(box.text, expected.text);
   EXPECT_EQ(box.buttons, std::vector<std::string>{"확인"});
 }
 

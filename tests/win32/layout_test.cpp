@@ -108,16 +108,17 @@ TEST_F(LayoutTest, EveryWindowShowsItsControlsInTheirPlaces) {
         GetWindowRect(child, &closed);
         place.bottom = place.top + (closed.bottom - closed.top);
       }
-      // An option button's place is given relative to its frame.
+      // An option button's place is given relative to its frame, the one
+      // its description names.
       int left = control.pixels.left;
       int top = control.pixels.top;
-      if (ClassOf(child) == "Button" &&
-          (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+      if (const Control& described = *FindControl(description, control.name);
+          !described.frame.empty()) {
         const ExpectedControl* frame = nullptr;
         for (const ExpectedControl& other : expected.controls) {
-          if (other.name == "Frame1") frame = &other;
+          if (other.name == described.frame) frame = &other;
         }
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame, nullptr) << "no frame " << described.frame;
         left += frame->pixels.left;
         top += frame->pixels.top;
       }

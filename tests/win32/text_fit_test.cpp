@@ -59,11 +59,16 @@ SIZE Extent(HWND control, const std::vector<std::string>& lines) {
 }
 
 // Lines that are `text` broken at blanks only: each is a run of `text`'s
-// words, in order, and between two of them `text` has only blanks.
+// words, in order, and between two of them `text` has only blanks; and no
+// line but the first starts with a mark that closes the words before it,
+// as a colon alone on a line would.
 ::testing::AssertionResult BrokenAtBlanksOnly(std::string_view text,
                                               const std::vector<std::string>& lines) {
   std::size_t at = 0;
   for (const std::string& line : lines) {
+    if (at > 0 && !line.empty() && std::string_view(":;,.!?)]}").find(line[0]) != std::string_view::npos) {
+      return ::testing::AssertionFailure() << "\"" << line << "\" starts a line of \"" << text << "\"";
+    }
     while (at < text.size() && text[at] == ' ') ++at;
     if (line.empty() || text.substr(at, line.size()) != line ||
         (at + line.size() < text.size() && text[at + line.size()] != ' ')) {

@@ -7,8 +7,10 @@
 // (WrapAtBlanks, ui/caption_wrap.h), a link's description (LinkDescription),
 // the label that names an input (the control table's namedBy), what a click
 // or Enter does (Form::Click, Form::EnterPressed, ui/form.h), and what a
-// paste or a drop keeps (SingleLine, ui/single_line.h). The page's own for
-// now: the first option button of a frame starts selected.
+// paste or a drop keeps (SingleLine, ui/single_line.h), each control's row
+// and place in a phone's sheet (PhoneRows, ui/phone_layout.h) and the
+// keyboard a field brings up (KeypadOf). The page's own for now: the first
+// option button of a frame starts selected.
 
 import { probe } from './measure.js';
 import {
@@ -31,12 +33,22 @@ export function controlId(number, name) {
   return `w${number}-${name}`;
 }
 
+// By number, the data-row value that the style sheet lays a control of a
+// phone's sheet out by (ControlElement's part), and the keyboards
+// (ControlElement's keypad).
+const ROW_PARTS = ['label', 'box', 'unit', 'button', 'text', 'frame', 'option', 'list',
+  'picture'];
+const KEYPAD = { NONE: 0, TEXT: 1, DECIMAL: 2, PICKER: 3 };
+
 // The control in row `index` of window `number`, of `kind`, in its frame
 // `parent` (or the client area for -1), at its place, after the controls
 // made before it; a label that names the input `names` becomes its label
-// once that input is made. A kind without a maker makes nothing.
+// once that input is made. On a phone's sheet it goes in row `row` as
+// `part`, `order`th in the order of reading, and a text field brings up
+// `keypad`. A kind without a maker makes nothing.
 export function createControl(number, {
   index, kind, name, text, left, top, width, height, parent, names, address, description, lines,
+  selected, openEntries, row, order, part, keypad,
 }) {
   const record = windows.get(number);
   const container = parent >= 0 ? record.controls.get(parent).element : record.client;
@@ -44,17 +56,38 @@ export function createControl(number, {
   const id = controlId(number, name);
   const make = MAKERS[kind];
   if (!make) return;
-  make(record, control, { text, parent, names, address, description, lines, container });
+  make(record, control, {
+    text, parent, names, address, description, lines, selected, openEntries, container, keypad,
+  });
   (control.input || control.element).id = id;
   control.element.dataset.name = name;
+  control.element.dataset.row = ROW_PARTS[part] ?? 'text';
   place(control.element, left, top, width, height);
   record.controls.set(index, control);
   container.append(control.element);
+  if (parent < 0) inRow(record, control.element, row, order);
   // The label made before this input names it now, and its opened list.
   for (const label of record.client.querySelectorAll(`label[data-names="${index}"]`)) {
     label.htmlFor = id;
     control.element.querySelector('[role="listbox"]')?.setAttribute('aria-labelledby', label.id);
   }
+}
+
+// `element` in row `row` of `record`'s sheet, `order`th in reading, each
+// row ended by an element after its last control, where the style sheet
+// breaks the line.
+function inRow(record, element, row, order) {
+  element.style.order = String(2 * order);
+  if (!record.rowEnds) record.rowEnds = new Map();
+  let end = record.rowEnds.get(row);
+  if (!end) {
+    end = document.createElement('div');
+    end.className = 'row-end';
+    end.setAttribute('aria-hidden', 'true');
+    record.client.append(end);
+    record.rowEnds.set(row, end);
+  }
+  end.style.order = String(Math.max(Number(end.style.order || 0), 2 * order + 1));
 }
 
 // What a click on `control` of `record` does: the module's kodelcalc_click.
@@ -101,11 +134,14 @@ export function makeLinkLabel(record, control, fields) {
   control.element = link;
 }
 
-// A single-line text box showing `fields.text`; Enter (without Alt, Ctrl
-// or Meta) is the module's kodelcalc_enter.
+// A single-line text box showing `fields.text`, bringing up
+// `fields.keypad`; Enter (without Alt, Ctrl or Meta) is the module's
+// kodelcalc_enter, which the keyboard's Enter key says.
 export function makeTextBox(record, control, fields) {
-  const { text } = fields;
+  const { text, keypad } = fields;
   const input = singleLineInput('text-box', text);
+  input.enterKeyHint = 'go';
+  if (keypad === KEYPAD.DECIMAL) input.inputMode = 'decimal';
   control.probe = probe(record, text);
   input.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.altKey && !event.ctrlKey && !event.metaKey) {
@@ -117,14 +153,14 @@ export function makeTextBox(record, control, fields) {
   control.input = input;
 }
 
-// A button named `fields.text`, showing it as `fields.lines`; a click is
-// the button's click.
+// A button of the caption `fields.text`, showing it as `fields.lines` and
+// named by them as shown, one blank between them; a click is the button's
+// click.
 export function makeButton(record, control, fields) {
   const { text, lines } = fields;
   const button = document.createElement('button');
   button.type = 'button';
   button.className = 'button';
-  button.setAttribute('aria-label', text);
   showLines(button, text, lines);
   button.addEventListener('click', clickOf(record, control));
   control.element = button;
@@ -140,16 +176,17 @@ export function makeFrame(record, control, fields) {
   control.element = frame;
 }
 
-// An option button captioned `fields.text`, one of its frame's group; the
-// first of a frame starts selected. Selecting it is its click.
+// An option button captioned `fields.text`, one of its frame's group,
+// selected at first where `fields.selected` is 1. Selecting it is its
+// click.
 export function makeOptionButton(record, control, fields) {
-  const { text, parent, container } = fields;
+  const { text, parent, selected } = fields;
   const option = document.createElement('label');
   option.className = 'option-button';
   const input = document.createElement('input');
   input.type = 'radio';
   input.name = `w${record.number}-${record.controls.get(parent)?.name ?? 'options'}`;
-  input.checked = container.querySelector('input[type="radio"]') === null;
+  input.checked = selected !== 0;
   input.addEventListener('change', clickOf(record, control));
   const caption = document.createElement('span');
   caption.textContent = text;
@@ -239,23 +276,26 @@ export function singleLineInput(className, text) {
 }
 
 // Pasted or dropped text keeps what comes before its first line break,
-// without NUL characters, as the module says.
+// without NUL characters, as the module says. Text that keeps as it is goes
+// in as the browser puts it; other text goes in as typed text would, in
+// place of the selection, so that the browser's undo takes either back.
 function singleLine(input) {
   const insert = (event, text) => {
-    event.preventDefault();
     const length = kodelcalcSingleLine(giveText(text));
+    if (length === undefined) return;
     const kept = takeText(length);
-    input.setRangeText(kept, input.selectionStart ?? input.value.length,
-      input.selectionEnd ?? input.value.length, 'end');
-    input.dispatchEvent(new Event('input', { bubbles: true }));
+    if (kept === text) return;
+    event.preventDefault();
+    input.focus();
+    if (kept !== '') document.execCommand('insertText', false, kept);
+    else if (input.selectionStart !== input.selectionEnd) document.execCommand('delete');
   };
   input.addEventListener('paste', (event) => {
-    insert(event, event.clipboardData?.getData('text/plain') ?? '');
+    const text = event.clipboardData?.getData('text/plain');
+    if (text !== undefined) insert(event, text);
   });
   input.addEventListener('drop', (event) => {
     const text = event.dataTransfer?.getData('text/plain');
-    if (text === undefined) return;
-    input.focus();
-    insert(event, text);
+    if (text !== undefined) insert(event, text);
   });
 }

@@ -1,6 +1,7 @@
 // The drop-down lists, as the ARIA combobox pattern: a text field, its
 // arrow button and the list of entries that opens below it, worked by
-// pointer and keys as Windows' own. A pick sends a click; Enter on the
+// pointer and keys as Windows' own; a tap anywhere on it opens or closes
+// it, without the on-screen keyboard. A pick sends a click; Enter on the
 // closed list sends kodelcalc_enter.
 //
 // Decided by the module: the entries (the control table), what a pick and
@@ -11,16 +12,14 @@
 
 import { clickOf, controlId, singleLineInput } from './controls.js';
 import { probe } from './measure.js';
-import { kodelcalcEnter } from './page_interface.js';
+import { kodelcalcEnter, kodelcalcHighlightOnOpen } from './page_interface.js';
 import { windows } from './windows.js';
 
-// How many entries an opened drop-down list shows before it scrolls.
-const DROPPED_ENTRIES = 12;
-
-// A drop-down list whose field shows `fields.text` (its prompt) and whose
-// entries come by addEntry(); a pick is the list's click.
+// A drop-down list whose field shows `fields.text` (its prompt), whose
+// opened list shows `fields.openEntries` entries before it scrolls, and
+// whose entries come by addEntry(); a pick is the list's click.
 export function makeComboBox(record, control, fields) {
-  comboBox(record, control, fields.text, clickOf(record, control));
+  comboBox(record, control, fields.text, fields.openEntries, clickOf(record, control));
   control.probe = probe(record, fields.text);
 }
 
@@ -30,15 +29,20 @@ export function addEntry(number, index, entry) {
   windows.get(number)?.controls.get(index)?.addEntry?.(entry);
 }
 
-// Makes `control` of `record` a drop-down list whose field shows `prompt`
-// and whose entries come by control.addEntry; `picked` runs after a pick.
-function comboBox(record, control, prompt, picked) {
+// Makes `control` of `record` a drop-down list whose field shows `prompt`,
+// whose opened list shows `shown` entries before it scrolls, and whose
+// entries come by control.addEntry; `picked` runs after a pick.
+// Its list opens with the entry highlighted that the module says
+// (kodelcalc_highlight_on_open), from what the field shows.
+function comboBox(record, control, prompt, shown, picked) {
   const box = document.createElement('div');
   box.className = 'combo-box';
   const input = singleLineInput('combo-text', prompt);
   input.setAttribute('role', 'combobox');
   input.setAttribute('aria-autocomplete', 'none');
   input.setAttribute('aria-expanded', 'false');
+  // Typed text never counts: a finger gets no keyboard for it.
+  input.inputMode = 'none';
   const button = document.createElement('button');
   button.type = 'button';
   button.className = 'combo-button';
@@ -65,20 +69,25 @@ function comboBox(record, control, prompt, picked) {
     active = i;
     options().forEach((option, j) => option.setAttribute('aria-selected', String(j === i)));
     if (i >= 0) {
-      input.setAttribute('aria-activedescendant', options()[i].id);
-      options()[i].scrollIntoView({ block: 'nearest' });
+      const option = options()[i];
+      input.setAttribute('aria-activedescendant', option.id);
+      // Into the list's view, and only the list's: a page that scrolled as
+      // a tap opens the list would put another control under the finger.
+      if (option.offsetTop < list.scrollTop) list.scrollTop = option.offsetTop;
+      const bottom = option.offsetTop + option.offsetHeight;
+      if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
     } else {
       input.removeAttribute('aria-activedescendant');
     }
   };
-  // Opens the list, unless open or empty, with the entry picked last
+  // Opens the list, unless open or empty, with the module's entry
   // highlighted.
   const open = () => {
     if (!list.hidden || control.entries.length === 0) return;
     list.hidden = false;
-    list.style.maxHeight = `${DROPPED_ENTRIES * 16 + 2}px`;
+    list.style.maxHeight = `${shown * 16 + 2}px`;
     input.setAttribute('aria-expanded', 'true');
-    highlight(control.current);
+    highlight(kodelcalcHighlightOnOpen(record.number, control.index) ?? -1);
   };
   // Closes the list, unless closed, with nothing highlighted.
   const close = () => {
@@ -110,10 +119,17 @@ function comboBox(record, control, prompt, picked) {
     control.entries.push(entry);
   };
 
-  button.addEventListener('pointerdown', (event) => {
+  // Opens or closes the list, the focus in its field.
+  const toggle = (event) => {
     event.preventDefault();
     input.focus();
     if (list.hidden) open(); else close();
+  };
+  button.addEventListener('pointerdown', toggle);
+  // A finger or a pen on the field: as on its button; a mouse selects text
+  // in it, as on the desktop.
+  input.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse') toggle(event);
   });
   input.addEventListener('keydown', (event) => {
     const { key, altKey } = event;

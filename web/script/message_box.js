@@ -21,10 +21,25 @@ let message = null; // the message box shown, if any
 // Shows `title` and `text` with the error or the information icon over
 // window `number` (or the page), kept on the page, the rest of the page
 // inert until "확인", Enter or Escape dismisses it; the focus then goes
-// back where it was.
+// back where it was, and the module hears of it.
 export function showMessage(number, title, text, error) {
+  showBox(number, title, text, error, kodelcalcMessageDismissed);
+}
+
+// The page's own message, as showMessage shows the module's, over the
+// page; once it is dismissed, `dismissed` runs. It takes the place of a
+// message box that the module showed.
+export function showPageMessage(title, text, dismissed) {
+  showBox(null, title, text, true, dismissed);
+}
+
+function showBox(number, title, text, error, dismissed) {
   // A file saved just before is handed over before its message shows.
   handOverDownloads();
+  if (message) {
+    message.remove();
+    message = null;
+  }
   const owner = windows.get(number);
   const returnFocus = document.activeElement;
   const icon = error ? ICONS.error : ICONS.information;
@@ -32,7 +47,7 @@ export function showMessage(number, title, text, error) {
   box.className = 'message-box';
   box.setAttribute('role', 'alertdialog');
   box.setAttribute('aria-modal', 'true');
-  const titleBar = document.createElement('header');
+  const titleBar = document.createElement('div');
   titleBar.className = 'title-bar';
   const titleText = document.createElement('span');
   titleText.className = 'title';
@@ -81,7 +96,7 @@ export function showMessage(number, title, text, error) {
     modalLayer.hidden = true;
     desktop.inert = false;
     if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
-    kodelcalcMessageDismissed();
+    dismissed();
   };
   ok.addEventListener('click', dismiss);
   box.addEventListener('keydown', (event) => {

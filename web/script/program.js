@@ -1,6 +1,9 @@
 // The program: the WebAssembly module (kodelcalc.wasm, the same C++ as the
 // desktop programs), its instance, and the texts and bytes that pass
 // between it and the page through the buffer it owns (kodelcalc_buffer).
+// An instance that fails during an event (a trap, which leaves its memory
+// as it was at that moment) is not used again: the page hears of it and
+// makes a new one.
 
 import { PageWasi } from './wasi.js';
 
@@ -10,22 +13,28 @@ const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
-const wasi = new PageWasi();
+let wasi = null;
 
 let program = null; // the module's exports
+let module = null;
+let failed = () => {};
 
 // The module, compiled, instantiated with `pageImports` and WASI, and
-// initialized; from then on send() runs its events.
-export async function instantiate(pageImports) {
-  const imports = { kodelcalc: pageImports, ...wasi.imports() };
-  let module;
-  try {
-    module = await compiling;
-  } catch {
-    // A host that serves the module with another type than application/wasm.
-    module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
+// initialized; from then on send() runs its events. After an event that
+// failed, send() runs nothing more and `onFailure` runs (at once: an
+// instance made again here takes the events from then on).
+export async function instantiate(pageImports, onFailure) {
+  if (!module) {
+    try {
+      module = await compiling;
+    } catch {
+      // A host that serves the module with another type than application/wasm.
+      module = await WebAssembly.compile(await (await fetch('kodelcalc.wasm')).arrayBuffer());
+    }
   }
-  const instance = await WebAssembly.instantiate(module, imports);
+  failed = onFailure;
+  wasi = new PageWasi();
+  const instance = await WebAssembly.instantiate(module, { kodelcalc: pageImports, ...wasi.imports() });
   program = instance.exports;
   wasi.memory = program.memory;
   program._initialize();
@@ -60,10 +69,19 @@ export function takeText(length) {
 }
 
 // Runs one event in the module, then hands over the files it saved; gives
-// what the event returns (nothing before the module is there).
+// what the event returns (nothing before the module is there, or when the
+// event failed).
 export function send(name, ...args) {
   if (!program) return undefined;
-  const result = program[name](...args);
+  let result;
+  try {
+    result = program[name](...args);
+  } catch (error) {
+    program = null;
+    console.error(error);
+    failed(error);
+    return undefined;
+  }
   handOverDownloads();
   return result;
 }
@@ -71,6 +89,7 @@ export function send(name, ...args) {
 // Each file the program completed in its folder since, as the browser's
 // download of that name.
 export function handOverDownloads() {
+  if (!wasi) return;
   for (const { name, bytes } of wasi.takeCompleted()) {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     const link = document.createElement('a');

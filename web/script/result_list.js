@@ -11,7 +11,7 @@
 import { controlId } from './controls.js';
 import { COMMAND, kodelcalcListCommand } from './page_interface.js';
 import { giveBytes } from './program.js';
-import { windows } from './windows.js';
+import { desktop, windows } from './windows.js';
 
 // How many lines of a result list are laid out together.
 const ROWS_PER_BLOCK = 64;
@@ -25,6 +25,7 @@ export function setListMenu(copy, copyAll) {
 // A result list, empty; its lines come by appendLine().
 export function makeResultList(record, control, fields) {
   control.element = resultList(record, control);
+  control.element.setAttribute('aria-label', fields.description);
 }
 
 // Adds `line` to the result list `index` of window `number`, if it is
@@ -40,6 +41,8 @@ function resultList(record, control) {
   list.className = 'list-box';
   list.setAttribute('role', 'listbox');
   list.setAttribute('aria-multiselectable', 'true');
+  // Its context menu, from the keyboard.
+  list.setAttribute('aria-keyshortcuts', 'Shift+F10');
   list.tabIndex = 0;
   control.lines = [];
   control.selected = new Set();
@@ -192,7 +195,8 @@ function openListMenu(control, list, x, y) {
     else return;
     event.preventDefault();
   });
-  document.body.append(menu);
+  // In the page's main part, with the windows, where screen readers look.
+  desktop.append(menu);
   const width = menu.offsetWidth;
   const height = menu.offsetHeight;
   menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - width))}px`;

@@ -11,15 +11,29 @@
 // The program first: its module compiles from the first moment of the
 // script on.
 import { instantiate } from './program.js';
+import { showPageMessage } from './message_box.js';
 import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
 import { endPage, localeSeparators } from './services.js';
-import { desktop } from './windows.js';
+import { closeEveryWindow, desktop } from './windows.js';
+
+// What the page says when the program failed during an event: it starts
+// again.
+const FAILURE_TITLE = '코델 종합 계산기';
+const FAILURE_TEXT = '프로그램에 오류가 생겼습니다. 열려 있던 창을 닫고 처음부터 다시 시작합니다.';
 
 // The program from its start: the end page hidden, the main window open.
 function start() {
   endPage.hidden = true;
   desktop.hidden = false;
   kodelcalcStart();
+}
+
+// After an event that failed: every window gone, the message, and the
+// program again from its start in a new instance once it is dismissed.
+async function startAgain() {
+  closeEveryWindow();
+  await instantiate(pageImports, startAgain);
+  showPageMessage(FAILURE_TITLE, FAILURE_TEXT, start);
 }
 
 // Runs `work` once the page is idle, after the frame that shows what is
@@ -32,7 +46,7 @@ function whenIdle(work) {
 // The module instantiated, the page's events connected, the program
 // started once the style sheet is there, and the idle work after.
 async function load() {
-  await instantiate(pageImports);
+  await instantiate(pageImports, startAgain);
   endPage.querySelector('button').addEventListener('click', start);
   let resizing = false;
   window.addEventListener('resize', () => {

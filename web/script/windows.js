@@ -9,8 +9,13 @@
 // of TabOrder, ui/form.h), which window is activated or removed and when
 // (WindowLifecycle, app/). The order Tab goes in is the order the controls
 // are made in (CreationOrder, ui/form.h), of a frame's option buttons the
-// selected one, as TabOrder says. The page's own, as a window manager's:
-// raising on a click, keeping a dragged window on the page.
+// selected one, as TabOrder says; whether the windows are sheets, for a
+// phone (ShowsSheets, ui/phone_layout.h). The page's own, as a window
+// manager's: raising on a click, keeping a dragged window on the page, the
+// list of the open windows in a sheet's title bar to switch to (in the order
+// they were opened, the main window first), and the keys: Ctrl+F6 and
+// Ctrl+Shift+F6 go to the next and the previous open window, Ctrl+Shift+F4
+// closes the active one, as its close box does.
 
 import {
   FrameInsets, KIND, Viewport, kodelcalcClose, kodelcalcMoved,
@@ -20,6 +25,9 @@ import { closeListMenu } from './result_list.js';
 export const desktop = document.getElementById('desktop');
 export const windows = new Map(); // number -> window record
 let topZ = 1;
+let sheetsShown = false;
+// What screen readers call a sheet's list of open windows.
+const SWITCH_NAME = '열린 창';
 
 
 // Puts `record` in front of every other window, and marks it the active one.
@@ -28,6 +36,60 @@ function raise(record) {
   record.element.style.zIndex = String(topZ);
   for (const other of windows.values()) other.element.classList.toggle('active', other === record);
 }
+
+// The windows shown, in the order they were opened: the main window first.
+function shownWindows() {
+  return [...windows.values()].filter((record) => !record.element.classList.contains('unshown'))
+    .sort((a, b) => a.number - b.number);
+}
+
+// Each shown window's list of the open windows by their titles, its own
+// chosen; hidden where it is the only one.
+function listOpenWindows() {
+  const shown = shownWindows();
+  for (const record of shown) {
+    const options = shown.map((other) => {
+      const option = document.createElement('option');
+      option.value = String(other.number);
+      option.textContent = other.title;
+      option.selected = other === record;
+      return option;
+    });
+    record.switcher.replaceChildren(...options);
+    record.switcher.hidden = shown.length < 2;
+  }
+}
+
+// Shows every window as a sheet (a phone) or as a window.
+export function showSheets(sheets) {
+  sheetsShown = sheets;
+  document.documentElement.dataset.layout = sheets ? 'sheets' : 'windows';
+}
+
+// The active window, if one is shown.
+function activeWindow() {
+  return shownWindows().find((record) => record.element.classList.contains('active')) ?? null;
+}
+
+// Ctrl+F6 and Ctrl+Shift+F6: the next and the previous open window, round;
+// Ctrl+Shift+F4: the active one closed, as its close box would.
+document.addEventListener('keydown', (event) => {
+  // Not while a message box holds the page.
+  if (!event.ctrlKey || event.altKey || event.metaKey || desktop.inert) return;
+  const active = activeWindow();
+  if (event.key === 'F6') {
+    const shown = shownWindows();
+    if (shown.length === 0) return;
+    const at = shown.indexOf(active);
+    const step = event.shiftKey ? shown.length - 1 : 1;
+    activateWindow(shown[at < 0 ? 0 : (at + step) % shown.length].number);
+  } else if (event.key === 'F4' && event.shiftKey) {
+    if (active) kodelcalcClose(active.number);
+  } else {
+    return;
+  }
+  event.preventDefault();
+});
 
 // The element that takes the focus for the control in row `index`: of a
 // frame's option buttons the selected one; null for no such control.
@@ -61,18 +123,23 @@ export function createWindow(number, name, title, width, height) {
   element.className = 'window unshown';
   element.setAttribute('role', 'dialog');
   element.dataset.form = name;
-  const titleBar = document.createElement('header');
+  const titleBar = document.createElement('div');
   titleBar.className = 'title-bar';
   const titleText = document.createElement('span');
   titleText.className = 'title';
   titleText.id = `w${number}-title`;
   titleText.textContent = title;
+  const switcher = document.createElement('select');
+  switcher.className = 'window-switch';
+  switcher.hidden = true;
+  switcher.setAttribute('aria-label', SWITCH_NAME);
   const closeBox = document.createElement('button');
   closeBox.type = 'button';
   closeBox.className = 'close-box';
   closeBox.tabIndex = -1;
   closeBox.setAttribute('aria-label', '닫기');
-  titleBar.append(titleText, closeBox);
+  closeBox.setAttribute('aria-keyshortcuts', 'Control+Shift+F4');
+  titleBar.append(titleText, switcher, closeBox);
   const client = document.createElement('div');
   client.className = 'client';
   client.style.width = `${width}px`;
@@ -81,10 +148,18 @@ export function createWindow(number, name, title, width, height) {
   element.setAttribute('aria-labelledby', titleText.id);
   desktop.append(element);
 
-  const record = { number, element, client, controls: new Map(), lastFocus: null, scale: 1 };
+  const record = {
+    number, title, element, client, switcher, controls: new Map(), lastFocus: null, scale: 1,
+  };
   windows.set(number, record);
 
   closeBox.addEventListener('click', () => kodelcalcClose(number));
+  switcher.addEventListener('change', () => {
+    const chosen = Number(switcher.value);
+    // Back to its own title, for when it is shown again.
+    switcher.value = String(number);
+    if (windows.has(chosen)) activateWindow(chosen);
+  });
   element.addEventListener('pointerdown', () => raise(record), { capture: true });
   element.addEventListener('focusin', (event) => {
     record.lastFocus = event.target;
@@ -109,7 +184,10 @@ export function createWindow(number, name, title, width, height) {
 function dragByTitleBar(record, titleBar) {
   let start = null;
   titleBar.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || event.target.closest('.close-box')) return;
+    // A sheet stays where it is.
+    if (sheetsShown || event.button !== 0 || event.target.closest('.close-box, .window-switch')) {
+      return;
+    }
     start = {
       x: event.clientX, y: event.clientY,
       left: record.element.offsetLeft, top: record.element.offsetTop,
@@ -154,12 +232,15 @@ export function showWindow(number, focus) {
   const record = windows.get(number);
   record.element.classList.remove('unshown');
   raise(record);
+  listOpenWindows();
   // The focus at the next frame, which lays the page out anyway: a focus
   // now would lay it out once more, before the page could answer a click.
   requestAnimationFrame(() => {
     if (!windows.has(number) || record.lastFocus) return;  // closed, or the user was quicker
     const target = focusTarget(record, focus);
-    if (target) target.focus(); else record.element.focus();
+    // A sheet shows its top, wherever its first control is.
+    const options = { preventScroll: sheetsShown };
+    if (target) target.focus(options); else record.element.focus(options);
   });
 }
 
@@ -173,6 +254,14 @@ export function activateWindow(number) {
   target?.focus();
 }
 
+// Removes every window and any open context menu, as when the program
+// starts again.
+export function closeEveryWindow() {
+  closeListMenu();
+  for (const record of windows.values()) record.element.remove();
+  windows.clear();
+}
+
 // Removes the window, if it is there, and any open context menu; the
 // window in front is activated.
 export function removeWindow(number) {
@@ -181,6 +270,7 @@ export function removeWindow(number) {
   closeListMenu();
   record.element.remove();
   windows.delete(number);
+  listOpenWindows();
   // The window in front takes the focus, as on the desktop.
   let front = null;
   for (const other of windows.values()) {
@@ -203,7 +293,13 @@ export function frameInsets(number) {
   return FrameInsets({ left: 1, top: 25, right: 1, bottom: 1 });
 }
 
-// The desktop's size: it fills the page's viewport.
+// The desktop's size (it fills the page's viewport), whether the pointer
+// is a finger, and the screen's shorter side.
 export function viewportSize() {
-  return Viewport({ width: window.innerWidth, height: window.innerHeight });
+  return Viewport({
+    width: window.innerWidth,
+    height: window.innerHeight,
+    coarse: matchMedia('(pointer: coarse)').matches ? 1 : 0,
+    screenShortSide: Math.min(window.screen.width, window.screen.height),
+  });
 }
