@@ -4,10 +4,13 @@
 #   ./kodelcalc.sh run      build and start kodelcalc
 #   ./kodelcalc.sh package  build the release and make the Debian package
 #                           build/release/kodelcalc_<version>_<arch>.deb
-#                           and SHA256SUMS beside it
 #   ./kodelcalc.sh windows  cross-build the Windows program
-#                           build/windows/kodelcalc.exe, its ZIP and
-#                           SHA256SUMS
+#                           build/windows/kodelcalc.exe and its ZIP
+#   ./kodelcalc.sh release  make all three and put the release together in
+#                           dist/: the Windows ZIP, the .deb, the web
+#                           folder's ZIP, the release notes and SHA256SUMS;
+#                           and the winget and Scoop manifests in
+#                           build/manifests
 #   ./kodelcalc.sh web      build the web version: the static site build/web
 #   ./kodelcalc.sh serve    build the web version and serve it on 127.0.0.1
 #                           (port 8022, or the one given after serve)
@@ -22,14 +25,14 @@
 #   ./kodelcalc.sh test     build with sanitizers and run all tests, make
 #                           and check the Debian package, cross-build the
 #                           Windows program and run its tests under Wine,
-#                           make and check its ZIP, build the program, the
-#                           ZIP and the package again from a copy of the
-#                           sources elsewhere and compare them byte for
-#                           byte, build the web version and run its core
-#                           tests under Node.js and its tests in Chromium
-#                           (with axe-core from npm),
-#                           and fuzz each fuzz target for a short
-#                           bounded time
+#                           make and check its ZIP, build the web version
+#                           and run its core tests under Node.js and its
+#                           tests in Chromium (with axe-core from npm), put
+#                           a release together in build/dist and check it,
+#                           build it all again from a copy of the sources
+#                           elsewhere (another umask, locale and time zone)
+#                           and compare the two releases byte for byte, and
+#                           fuzz each fuzz target for a short bounded time
 set -euo pipefail
 # A failed build inside $(make_deb) stops the script, too.
 shopt -s inherit_errexit
@@ -43,6 +46,15 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} && $(git rev-parse --show-toplevel 2>/dev/null) 
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   export SOURCE_DATE_EPOCH
 fi
+# The version every build of this run carries, which names the commit
+# (cmake/Version.cmake): worked out once, so that all a run makes carries
+# the same one. The caller may set it, for sources without git.
+export_version() {
+  if [[ -z ${KODELCALC_VERSION:-} ]]; then
+    KODELCALC_VERSION=$(cmake -DSOURCE_DIR="$PWD" -P cmake/Version.cmake)
+    export KODELCALC_VERSION
+  fi
+}
 
 readonly PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -63,12 +75,13 @@ readonly WINDOWS_TEST_PACKAGES=(
 # metrics.
 readonly TEST_FONT_PACKAGES=(fonts-nanum fonts-noto-cjk fonts-unfonts-core)
 # The web version: Debian's clang for WebAssembly with its libc++ and
-# wasi-libc (GoogleTest is built from its sources); Node.js runs the core
-# tests under WASI; python3 makes the code page 949 table from iconv and
-# puts the site together.
+# wasi-libc (GoogleTest is built from its sources), and binaryen, whose
+# wasm-opt the build runs on the modules; Node.js runs the core tests under
+# WASI; python3 makes the code page 949 table from iconv and puts the site
+# together, and dpkg its third-party notices.
 readonly WEB_PACKAGES=(
   cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
-  wasi-libc googletest nodejs python3
+  wasi-libc binaryen googletest nodejs python3
 )
 # The web version's tests in Debian's Chromium, driven by chromium-driver
 # through Selenium, with a Korean font.
@@ -78,6 +91,8 @@ readonly FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # cpack's DEB generator finds library dependencies with dpkg-shlibdeps;
 # Python rewrites the package's member headers.
 readonly PACKAGE_PACKAGES=(dpkg-dev python3)
+# packaging/check-reproducible.sh builds the second time in Korean time.
+readonly REPRODUCIBLE_PACKAGES=(tzdata)
 # packaging/check-deb.sh: validators, lintian, and an X server in which the
 # unpacked program shows its main window.
 readonly PACKAGE_CHECK_PACKAGES=(
@@ -135,26 +150,35 @@ make_korean_locale() {
 # build PRESET [TARGET...]: configures and builds the preset, or only the
 # targets named.
 build() {
+  export_version
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" ${2:+--target "${@:2}"}
 }
 
-# Builds the release and makes its Debian package and SHA256SUMS; prints
-# the package's path.
+# Builds the release and makes its Debian package; prints the package's
+# path.
 make_deb() {
   build release >&2
-  local version architecture
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
+  local architecture
   architecture=$(dpkg --print-architecture)
   (cd build/release && cpack -G DEB >&2)
-  echo "build/release/kodelcalc_${version}_${architecture}.deb"
+  echo "build/release/kodelcalc_${KODELCALC_VERSION}_${architecture}.deb"
 }
 
-# Makes the ZIP of the Windows build and SHA256SUMS beside it. CPack's ZIP
-# writer takes file names in the locale's character set and fails on the
-# Hangul name in the C locale.
+# Makes the ZIP of the Windows build; prints its path. CPack's ZIP writer
+# takes file names in the locale's character set and fails on the Hangul
+# name in the C locale.
 make_zip() {
   (cd build/windows && LC_ALL=C.UTF-8 cpack -G ZIP >/dev/null)
+  echo "build/windows/kodelcalc-${KODELCALC_VERSION}-windows-x64.zip"
+}
+
+# assemble_release DEB ZIP DIST MANIFESTS: puts the release together from
+# the packages made and the web folder build/web.
+assemble_release() {
+  /usr/bin/python3 packaging/make-release.py --version "$KODELCALC_VERSION" \
+    --deb "$1" --windows-zip "$2" --web build/web --changelog CHANGELOG.md \
+    --out "$3" --manifests "$4"
 }
 
 case "${1:-}" in
@@ -169,9 +193,11 @@ case "${1:-}" in
     ;;
   windows)
     install_missing "${WINDOWS_PACKAGES[@]}"
+    export_version
     build windows
-    make_zip
-    echo "Made build/windows/kodelcalc.exe, its ZIP and SHA256SUMS in build/windows; copy the program or the ZIP to Windows"
+    zip=$(make_zip)
+    sha256sum build/windows/kodelcalc.exe "$zip"
+    echo "Made build/windows/kodelcalc.exe and $zip; copy the program or the ZIP to Windows"
     ;;
   web)
     install_missing "${WEB_PACKAGES[@]}"
@@ -197,8 +223,23 @@ case "${1:-}" in
     ;;
   package)
     install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    export_version
     deb=$(make_deb)
-    echo "Made $deb and SHA256SUMS beside it; install it with: sudo apt-get install ./$deb"
+    sha256sum "$deb"
+    echo "Made $deb; install it with: sudo apt-get install ./$deb"
+    ;;
+  release)
+    install_missing "${PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+      "${WEB_PACKAGES[@]}"
+    export_version
+    deb=$(make_deb)
+    build windows
+    zip=$(make_zip)
+    build web web_site
+    assemble_release "$deb" "$zip" dist build/manifests
+    (cd dist && sha256sum --check --quiet SHA256SUMS)
+    cat dist/SHA256SUMS
+    echo "Made the release $KODELCALC_VERSION in dist/; publish every file there, and build/web as the web version"
     ;;
   icons)
     install_missing "${ICON_PACKAGES[@]}"
@@ -214,8 +255,10 @@ case "${1:-}" in
   test)
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" \
       "${TEST_FONT_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
-      "${PACKAGE_CHECK_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+      "${PACKAGE_CHECK_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}" \
+      "${REPRODUCIBLE_PACKAGES[@]}"
     make_korean_locale
+    export_version
     build ci
     install_missing "${SAVE_TEST_PACKAGES[@]}"
     ctest --preset ci
@@ -223,17 +266,19 @@ case "${1:-}" in
     packaging/check-deb.sh "$deb"
     build windows
     ctest --preset windows
-    make_zip
+    zip=$(make_zip)
     packaging/check-zip.sh build/windows
-    packaging/check-reproducible.sh "$deb" build/windows
     build web
     install_node_packages tests/web/axe
     ctest --preset web
+    assemble_release "$deb" "$zip" build/dist build/manifests
+    /usr/bin/python3 packaging/check-release.py build/dist build/manifests
+    packaging/check-reproducible.sh build/dist build/manifests
     build fuzz
     ctest --preset fuzz --parallel "$(nproc)"
     ;;
   *)
-    echo "usage: $0 run|package|windows|web|serve|web-bench|audit|icons|bench|test" >&2
+    echo "usage: $0 run|package|windows|release|web|serve|web-bench|audit|icons|bench|test" >&2
     exit 64
     ;;
 esac

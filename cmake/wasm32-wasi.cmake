@@ -3,7 +3,7 @@
 # target wasm32-wasi. Programs are .wasm files; tests run under Node.js's
 # WASI (cmake/node-wasi-run.mjs).
 #   Debian: clang-22 lld-22 libc++-22-dev-wasm32 libclang-rt-22-dev-wasm32
-#           wasi-libc nodejs
+#           wasi-libc binaryen nodejs
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
@@ -23,6 +23,7 @@ set(kodelcalc_wasm_flags "-Wno-deprecated -Wdeprecated-declarations -fno-excepti
 set(CMAKE_C_FLAGS_INIT "${kodelcalc_wasm_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${kodelcalc_wasm_flags}")
 # Room for the tests' deep recursion; the standard 64 KiB stack is small.
+# (clang's own run of binaryen's wasm-opt is off: cmake/WasmOpt.cmake.)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wno-deprecated -Wl,-z,stack-size=1048576")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

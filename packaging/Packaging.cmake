@@ -1,7 +1,8 @@
 # What `cmake --install` puts where, and the packages `cpack` makes from it.
 # Linux: the program, its menu entry, AppStream metadata, icons, manual page
 # and Debian documents under GNUInstallDirs; `cpack` makes the .deb.
-# Windows: kodelcalc.exe, the license and 읽어보기.txt at the root of a ZIP.
+# Windows: kodelcalc.exe, the license, the third-party notices and
+# 읽어보기.txt at the root of a ZIP.
 # Included after the folders, so that the program's target exists whichever
 # folder defines it.
 include(GNUInstallDirs)
@@ -12,7 +13,9 @@ set(KODELCALC_PACKAGING_SOURCE ${CMAKE_CURRENT_LIST_DIR})
 set(KODELCALC_PACKAGING_BINARY ${PROJECT_BINARY_DIR}/packaging)
 
 set(CPACK_PACKAGE_NAME kodelcalc)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The version names the commit (cmake/Version.cmake), in the package's
+# version and file name too: kodelcalc_0.2+g1a2b3c4_amd64.deb.
+set(CPACK_PACKAGE_VERSION ${KODELCALC_VERSION})
 set(CPACK_PACKAGE_VENDOR "the kodelcalc developers")
 set(CPACK_PACKAGE_CONTACT
     "The kodelcalc developers <kodelcalc@users.noreply.github.com>")
@@ -29,17 +32,20 @@ experience calculators save them to a text file in code page 949.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-# The same commit makes the same package on any machine, at any time: cpack
-# dates every entry at SOURCE_DATE_EPOCH (which ./kodelcalc.sh sets to the
-# last commit's time) and the .deb's entries belong to root; folders get the
-# same mode whatever the umask. After cpack has made a package,
-# finish-package.cmake fixes what cpack leaves to the machine (a ZIP's
-# owners and local times, the modes of a .deb's members) and writes
-# SHA256SUMS beside the package.
+# The same commit makes the same package on any machine, at any time, under
+# any umask: cpack dates every entry at SOURCE_DATE_EPOCH (which
+# ./kodelcalc.sh sets to the last commit's time) and the .deb's entries
+# belong to root; every folder is 0755, both those the install rules make
+# and those cpack makes for the package (stage-modes.cmake: CMake's own
+# would lose the umask's bits), and every file has the mode its install rule
+# gives it (0644, the program 0755). After cpack has made a
+# package, finish-package.cmake fixes what cpack leaves to the machine (a
+# ZIP's owners, local times and modes, the modes of a .deb's members).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${KODELCALC_PACKAGING_SOURCE}/stage-modes.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${KODELCALC_PACKAGING_SOURCE}/finish-package.cmake)
 set(CPACK_KODELCALC_PACKAGING ${KODELCALC_PACKAGING_SOURCE})
 # Needed only to make a package, not to build.
@@ -136,12 +142,27 @@ else()
                 ${KODELCALC_PACKAGING_BINARY}/읽어보기.txt
           DESTINATION .)
 
-  # SHA256SUMS lists the program too, for those who check it once unpacked.
-  set(CPACK_KODELCALC_HASHED_FILES kodelcalc.exe)
+  # What of other projects is linked into the program, from the linker's
+  # map of it (win32/CMakeLists.txt), with the notices their licences ask
+  # for; MSVC's static runtime asks for none.
+  if(MINGW AND TARGET kodelcalc)
+    set(notices ${KODELCALC_PACKAGING_BINARY}/THIRD-PARTY-NOTICES.txt)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_custom_command(
+      OUTPUT ${notices}
+      COMMAND Python3::Interpreter ${KODELCALC_PACKAGING_SOURCE}/make-notices.py
+              --map ${KODELCALC_WINDOWS_LINK_MAP} --program kodelcalc.exe
+              --out ${notices} --windows
+      DEPENDS kodelcalc ${KODELCALC_PACKAGING_SOURCE}/make-notices.py
+      COMMENT "Third-party notices of kodelcalc.exe"
+      VERBATIM)
+    add_custom_target(kodelcalc_notices ALL DEPENDS ${notices})
+    install(FILES ${notices} DESTINATION .)
+  endif()
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME
-      kodelcalc-${PROJECT_VERSION}-windows-x64)
+      kodelcalc-${KODELCALC_VERSION}-windows-x64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 endif()
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks a Debian package of kodelcalc without installing it: what it holds,
-# SHA256SUMS beside it, its desktop entry and AppStream metadata (pedantic),
+# with which modes, its desktop entry and AppStream metadata (pedantic),
 # lintian (any tag fails, pedantic and experimental ones too), a hardened
-# program, and that the unpacked program answers --version and --help and
-# starts: on Qt's offscreen platform with no display, and under Xvfb, where
-# its main window must appear with the desktop entry's window class and an
-# icon, and close by its close box.
+# program, and that the unpacked program answers --version (with the
+# package's version, which names its commit) and --help (in Korean in a
+# Korean locale), refuses an unknown option, and starts: on Qt's offscreen
+# platform with no display, and under Xvfb, where its main window must
+# appear with the desktop entry's window class and an icon, and close by its
+# close box.
 #   packaging/check-deb.sh build/release/kodelcalc_0.2_amd64.deb
 # Needs dpkg-dev, desktop-file-utils, appstream, lintian, xvfb, xauth,
 # xdotool, x11-utils and python3-xlib.
@@ -54,9 +56,13 @@ for needed in 'fonts-nanum | fonts-noto-cjk | fonts-unfonts-core' libqt6widgets6
   [[ $depends == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 
-step "SHA256SUMS"
-(cd "$(dirname "$deb")" && grep " $(basename "$deb")\$" SHA256SUMS | sha256sum --check) ||
-  fail "SHA256SUMS beside the package does not name it with its checksum"
+# Folders 0755, files 0644, the program 0755, whatever the umask of the
+# build.
+modes=$(dpkg-deb --contents "$deb" | awk '
+  { want = ($1 ~ /^d/ || $6 == "./usr/bin/kodelcalc") ? "rwxr-xr-x" : "rw-r--r--" }
+  substr($1, 2) != want { print $1, $6 }')
+[[ -z $modes ]] || fail "entries with other modes: $modes"
+[[ ! -e $(dirname "$deb")/SHA256SUMS ]] || fail "SHA256SUMS is left beside the package"
 
 dpkg-deb --extract "$deb" "$scratch/root"
 share=$scratch/root/usr/share
@@ -102,16 +108,31 @@ grep -q 'BIND_NOW' <<<"$elf" || fail "the program is not bound at start"
 ! grep -q ' \.comment ' <<<"$elf" || fail "the program has a .comment section"
 
 step "--version and --help, with no display"
-for ask in --version --help; do
+for ask in --version --help ko:--help; do
   status=0
-  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$ask" 2>&1) || status=$?
+  locale=C.UTF-8
+  [[ $ask == ko:* ]] && locale=ko_KR.UTF-8
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=$locale \
+    "$program" "${ask#ko:}" 2>&1) || status=$?
   ((status == 0)) || fail "kodelcalc $ask ended with $status: $answer"
   case $ask in
     --version) [[ $answer == "kodelcalc $version" ]] || fail "kodelcalc --version said: $answer" ;;
     --help) [[ $answer == "Usage: $program [options]"* && $answer == *"-v, --version"* ]] ||
       fail "kodelcalc --help said: $answer" ;;
+    ko:--help) [[ $answer == "사용법: $program [옵션]"* && $answer == *"-v, --version"* ]] ||
+      fail "kodelcalc --help in ko_KR.UTF-8 said: $answer" ;;
   esac
 done
+
+step "an unknown option: one line, the status 2, no window"
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$scratch" \
+  timeout 60 "$program" -platform offscreen --bogus 2>&1)
+status=$?
+set -e
+((status == 2)) || fail "kodelcalc --bogus ended with $status, not 2: $message"
+[[ $message == "kodelcalc: unknown option '--bogus'; kodelcalc --help lists the options" ]] ||
+  fail "kodelcalc --bogus said: $message"
 
 step "start without a display"
 set +e

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Checks the Windows ZIP that `./kodelcalc.sh windows` made (cpack -G ZIP):
-# exactly kodelcalc.exe, LICENSE.txt and 읽어보기.txt at its root, in a
-# fixed order, dated SOURCE_DATE_EPOCH and naming no owner, the Korean name
-# marked as UTF-8 so that Windows shows it right; SHA256SUMS beside it right
-# for the ZIP and for the program in it; the texts as Notepad reads them
-# (UTF-8 byte order mark on the Korean one, CR LF lines); and the program:
-# the icon in every size Windows asks for, a VERSIONINFO with the project's
-# version and a copyright line, ASLR with high entropy and DEP, and its
-# header dated SOURCE_DATE_EPOCH. Does nothing while the build has no
-# kodelcalc.exe.
+# exactly kodelcalc.exe, LICENSE.txt, THIRD-PARTY-NOTICES.txt and
+# 읽어보기.txt at its root, in a fixed order, dated SOURCE_DATE_EPOCH and
+# naming no owner, with fixed modes, the Korean name marked as UTF-8 so that
+# Windows shows it right; the program in it the one the build made; the
+# texts as Notepad reads them (UTF-8 byte order mark on the Korean ones,
+# CR LF lines), the notices naming what is linked in; and the program: the
+# icon in every size Windows asks for, a VERSIONINFO whose strings carry the
+# build's version (which names its commit) and a copyright line, ASLR with
+# high entropy and DEP, and its header dated SOURCE_DATE_EPOCH. Does nothing
+# while the build has no kodelcalc.exe.
 #   packaging/check-zip.sh [BUILD_FOLDER]    (default build/windows)
 # Needs unzip, icoutils and python3.
 set -euo pipefail
@@ -30,13 +31,13 @@ fail() {
   exit 1
 }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(cat "$build/version")
 zip=$build/kodelcalc-$version-windows-x64.zip
 [[ -f $zip ]] || fail "no $zip; ./kodelcalc.sh windows makes it"
 
 # In the byte order of the names, as the same files always go.
 entries=$(unzip -Z1 "$zip")
-expected=$(printf '%s\n' LICENSE.txt kodelcalc.exe 읽어보기.txt)
+expected=$(printf '%s\n' LICENSE.txt THIRD-PARTY-NOTICES.txt kodelcalc.exe 읽어보기.txt)
 [[ $entries == "$expected" ]] || fail "the ZIP holds, in this order: $(tr '\n' ' ' <<<"$entries")"
 
 /usr/bin/python3 - "$zip" "${SOURCE_DATE_EPOCH:-}" <<'EOF' ||
@@ -65,26 +66,31 @@ sys.exit(1 if faults else 0)
 EOF
   fail "the ZIP's entries are not as the same sources always make them"
 
-# SHA256SUMS names the ZIP and the program.
-(cd "$build" && sha256sum --quiet --check SHA256SUMS) || fail "SHA256SUMS does not match"
-listed=$(awk '{print $2}' "$build/SHA256SUMS" | tr '\n' ' ')
-[[ $listed == "$(basename "$zip") kodelcalc.exe " ]] || fail "SHA256SUMS lists: $listed"
+# Checksums are the release's (SHA256SUMS in dist/), not the build's.
+[[ ! -e $build/SHA256SUMS ]] || fail "$build/SHA256SUMS is left beside the ZIP"
 
 unzip -q -d "$scratch/zip" "$zip"
 readme=$scratch/zip/읽어보기.txt
-[[ $(head -c 3 "$readme" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
-  fail "읽어보기.txt does not start with a UTF-8 byte order mark"
-for text in "$readme" "$scratch/zip/LICENSE.txt"; do
+notices=$scratch/zip/THIRD-PARTY-NOTICES.txt
+for text in "$readme" "$notices"; do
+  [[ $(head -c 3 "$text" | od -An -tx1 | tr -d ' ') == efbbbf ]] ||
+    fail "$(basename "$text") does not start with a UTF-8 byte order mark"
+done
+for text in "$readme" "$notices" "$scratch/zip/LICENSE.txt"; do
   if grep -q $'[^\r]$' "$text" || grep -q '^$' "$text"; then
     fail "$(basename "$text") has lines that do not end in CR LF"
   fi
 done
 grep -q "코델 종합 계산기 $version" "$readme" || fail "읽어보기.txt does not name version $version"
+# What the linker's map says went into the program, named with its licence.
+for named in "The mingw-w64 runtime" "winpthreads (of mingw-w64)" "libstdc++, libgcc and libgcc_eh" \
+  "Licence: ZPL-2.1" "Licence: expat" "GCC RUNTIME LIBRARY EXCEPTION"; do
+  grep -qF "$named" "$notices" || fail "THIRD-PARTY-NOTICES.txt does not name '$named'"
+done
 
-# What users get: the program inside the ZIP, the one SHA256SUMS names.
+# What users get: the program inside the ZIP, the one the build made.
 program=$scratch/zip/kodelcalc.exe
-(cd "$scratch/zip" && grep ' kodelcalc\.exe$' "$build/SHA256SUMS" | sha256sum --quiet --check) ||
-  fail "the program in the ZIP is not the kodelcalc.exe of SHA256SUMS"
+cmp -s "$program" "$exe" || fail "the program in the ZIP is not $exe"
 # 20 and 40 pixels for screens at 125 %, the others for 100, 150 and 200 %
 # and for Explorer's views.
 wrestool --extract --type=14 "$program" >"$scratch/icon.ico" 2>/dev/null || true
@@ -106,8 +112,9 @@ def value(key):
 
 
 faults = []
-if not (value("ProductVersion") or "").startswith(sys.argv[2]):
-    faults.append(f"ProductVersion {value('ProductVersion')!r}, not {sys.argv[2]}")
+for key in ("FileVersion", "ProductVersion"):
+    if value(key) != sys.argv[2]:
+        faults.append(f"{key} {value(key)!r}, not {sys.argv[2]}")
 if value("LegalCopyright") != "Copyright © 2026 the kodelcalc developers (MIT License)":
     faults.append(f"LegalCopyright {value('LegalCopyright')!r}")
 for fault in faults:
@@ -142,4 +149,4 @@ for fault in faults:
 sys.exit(1 if faults else 0)
 EOF
   fail "kodelcalc.exe lacks ASLR or DEP, or is not dated as its sources"
-echo "check-zip: $(basename "$zip") holds kodelcalc.exe, LICENSE.txt and 읽어보기.txt; SHA256SUMS matches"
+echo "check-zip: $(basename "$zip") holds kodelcalc.exe $version, LICENSE.txt, THIRD-PARTY-NOTICES.txt and 읽어보기.txt"

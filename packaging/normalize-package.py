@@ -3,11 +3,14 @@
 
     normalize-package.py PACKAGE.zip|PACKAGE.deb
 
-A ZIP: each entry keeps its name (UTF-8, and marked so), its content and its
-permission bits; the entries go in the byte order of their names, all dated
+A ZIP: each entry keeps its name (UTF-8, and marked so) and its content;
+the entries go in the byte order of their names, all dated
 SOURCE_DATE_EPOCH (in UTC, as the DOS date of a ZIP entry carries no zone;
 without it, the newest entry's date), with no extra fields: no owner, group
-or local time stamps. Compressed with zlib at level 9.
+or local time stamps, and modes of their kind, whatever the umask of the
+build: 0755 for a folder and a program (.exe), 0644 for any other file.
+Compressed with zlib at level 9. write_zip makes such a ZIP of any files
+(make-release.py, for the web folder).
 
 A .deb (an ar archive): its members' headers get the owner root, the mode
 0644 that dpkg-deb gives them, whatever the umask of the build, and the date
@@ -23,33 +26,43 @@ import zipfile
 DOS_EPOCH = (1980, 1, 1, 0, 0, 0)  # the earliest date a ZIP entry holds
 
 
-def zip_entry_date(entries):
+def zip_entry_date(entries=()):
+    """SOURCE_DATE_EPOCH as a ZIP entry's date; without it, the newest of
+    `entries` (ZipInfo, bytes)."""
     epoch = os.environ.get("SOURCE_DATE_EPOCH")
     if epoch:
         date = tuple(time.gmtime(int(epoch))[:6])
     else:
-        date = max(info.date_time for info, _ in entries)
+        date = max((info.date_time for info, _ in entries), default=DOS_EPOCH)
     return max(date, DOS_EPOCH)
+
+
+def entry_mode(name):
+    if name.endswith("/"):
+        return stat.S_IFDIR | 0o755
+    return stat.S_IFREG | (0o755 if name.endswith(".exe") else 0o644)
+
+
+def write_zip(path, entries, date):
+    """Writes the ZIP `path` of `entries`, (name, bytes) pairs, a folder's
+    name ending in "/", in the byte order of their names, all dated `date`."""
+    rewritten = path + ".normalizing"
+    with zipfile.ZipFile(rewritten, "w") as out:
+        for name, data in sorted(entries, key=lambda entry: entry[0].encode("utf-8")):
+            fixed = zipfile.ZipInfo(name, date_time=date)
+            fixed.create_system = 3  # Unix: the permission bits below count
+            fixed.external_attr = entry_mode(name) << 16
+            if name.endswith("/"):
+                fixed.external_attr |= 0x10  # the MS-DOS folder attribute
+            fixed.compress_type = zipfile.ZIP_DEFLATED
+            out.writestr(fixed, data, compresslevel=9)
+    os.replace(rewritten, path)
 
 
 def normalize_zip(path):
     with zipfile.ZipFile(path) as original:
         entries = [(info, original.read(info)) for info in original.infolist()]
-    date = zip_entry_date(entries)
-    entries.sort(key=lambda entry: entry[0].filename.encode("utf-8"))
-    rewritten = path + ".normalizing"
-    with zipfile.ZipFile(rewritten, "w") as out:
-        for info, data in entries:
-            fixed = zipfile.ZipInfo(info.filename, date_time=date)
-            fixed.create_system = 3  # Unix: the permission bits below count
-            mode = stat.S_IMODE(info.external_attr >> 16)
-            kind = stat.S_IFDIR if info.is_dir() else stat.S_IFREG
-            fixed.external_attr = (kind | mode) << 16
-            if info.is_dir():
-                fixed.external_attr |= 0x10  # the MS-DOS folder attribute
-            fixed.compress_type = zipfile.ZIP_DEFLATED
-            out.writestr(fixed, data, compresslevel=9)
-    os.replace(rewritten, path)
+    write_zip(path, [(info.filename, data) for info, data in entries], zip_entry_date(entries))
 
 
 AR_MAGIC = b"!<arch>\n"

@@ -9,7 +9,7 @@
 #include "qt/window_icon_pixels.h"
 
 #ifndef KODELCALC_VERSION
-#error "KODELCALC_VERSION must be defined by the build (project() version)"
+#error "KODELCALC_VERSION must be defined by the build (cmake/Version.cmake)"
 #endif
 
 namespace kodelcalc {

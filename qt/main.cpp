@@ -57,7 +57,13 @@ int main(int argc, char* argv[]) {
                stderr);
     return 2;
   }
+  // QApplication takes out of argv the options it knows, its own and its
+  // platform's; any option left is a mistake, and no window starts.
   QApplication application(argc, argv);
+  if (const auto refusal = kodelcalc::RefuseUnknownOption(argc, argv)) {
+    std::fputs(refusal->toLocal8Bit().constData(), stderr);
+    return 2;
+  }
   kodelcalc::ApplyApplicationIdentity(application);
   kodelcalc::ApplyUiFont(application);
   // The windows' lifecycle ends the program when its last window closes.

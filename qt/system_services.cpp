@@ -4,51 +4,18 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QUrl>
-#include <filesystem>
-
-#if defined(Q_OS_WIN)
-#include <system_error>
-#else
-#include <unistd.h>
-
-#include <cerrno>
-#include <string>
-#include <utility>
-#endif
 
 #include "qt/text.h"
 
 namespace kodelcalc {
-namespace {
-
-// The working folder, absolute; empty, which is the working folder too, when
-// the system cannot tell it. Outside Windows, asked of the system itself:
-// the standard library's current_path would bring its path code, which
-// nothing else runs at start, into memory.
-std::filesystem::path WorkingFolder() {
-#if defined(Q_OS_WIN)
-  std::error_code unknown;
-  return std::filesystem::current_path(unknown);
-#else
-  std::string folder(256, '\0');
-  while (getcwd(folder.data(), folder.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    folder.resize(folder.size() * 2);
-  }
-  folder.resize(std::char_traits<char>::length(folder.c_str()));
-  return std::filesystem::path(std::move(folder));
-#endif
-}
-
-}  // namespace
 
 SystemServices QtSystemServices() {
   SystemServices services;
   services.separators = [] { return SeparatorsOf(QLocale::system()); };
   services.now = [] { return SaveMomentOf(QLocale::system(), QDateTime::currentDateTime()); };
-  // The working folder as the program starts, absolute, so that a save
-  // that fails names it even once the folder is gone.
-  services.resultFolder = WorkingFolder();
+  // The working folder as the program starts: saves go into that folder
+  // whatever becomes of its name, and a failed one names it.
+  services.resultFolder = ResultFolder::WorkingFolder();
   services.openWebAddress = [](std::string_view address) {
     return QDesktopServices::openUrl(QUrl(FromUtf8(address)));
   };

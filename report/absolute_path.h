@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #if defined(__wasi__)
@@ -26,6 +27,16 @@ inline std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return error ? path : absolute;
 #endif
+}
+
+// The folder `path` as a message names it, in UTF-8: absolute, without "."
+// or ".." steps and without a separator at the end.
+//   "./sub/../out/" in /home/user -> "/home/user/out"
+inline std::string FolderText(const std::filesystem::path& path) {
+  std::filesystem::path shown = AbsolutePath(path).lexically_normal();
+  if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
+  const std::u8string text = shown.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace kodelcalc

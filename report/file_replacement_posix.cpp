@@ -4,23 +4,34 @@
 // folder, so that the name holds the whole old or the whole new file
 // whatever happens. The other way, where a rename would change what the
 // file is or cannot be made: rewrite the file itself, with its old content
-// kept in a copy beside it (or in memory) to put back. Either way an
-// existing file is locked (flock) while the save works on it, so that two
-// saves never write it at once.
+// kept in a copy beside it (or in memory) to put back.
+//
+// Every call works relative to the folder's descriptor, opened without
+// the right to list it (O_PATH), so no path longer than the system's limit
+// is ever made and a folder renamed meanwhile is still the one written.
+//
+// An existing file is locked while a save works on it with a write lock
+// of the descriptor opened to write it (an open file description lock,
+// which only a writer can take), so that two saves never write it at
+// once. A reader can hold only a read lock: that leaves the rename alone,
+// which never touches the file the reader has open, and holds back only a
+// rewrite in place, which would change what the reader reads.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <string>
-#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,10 +43,12 @@ namespace {
 // Linux follows at most 40 links in one path; a longer chain is a loop.
 constexpr int kMostLinksFollowed = 40;
 
-// The most bytes of an old content that a save keeps, in memory or in a
-// copy: far more than any list of results gives. A larger file is not
-// rewritten in place, and a larger copy is not put back.
-constexpr off_t kMostBytesKept = off_t{64} << 20;
+constexpr off_t kMostBytesKept = static_cast<off_t>(kMostBytesRewrittenInPlace);
+
+// How long a save waits for another save that holds the file, and how
+// often it looks again meanwhile.
+constexpr std::chrono::milliseconds kLongestWaitForAnotherSave{1000};
+constexpr std::chrono::milliseconds kWaitBetweenTries{10};
 
 ReplaceOutcome OutcomeOf(int error) {
   switch (error) {
@@ -54,6 +67,12 @@ ReplaceOutcome OutcomeOf(int error) {
       return ReplaceOutcome::FolderMissing;
     case EWOULDBLOCK:
       return ReplaceOutcome::FileInUse;
+    case EIO:
+      return ReplaceOutcome::InputOutputError;
+    case ELOOP:
+      return ReplaceOutcome::TooManyLinks;
+    case ENAMETOOLONG:
+      return ReplaceOutcome::NameTooLong;
     default:
       return ReplaceOutcome::OtherFailure;
   }
@@ -88,54 +107,56 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 // Whether Linux, with fs.protected_symlinks on as Debian and Ubuntu have
-// it, lets this process follow the link `link` in `folder`: not in a
-// sticky folder that everyone may write when the link is neither this
-// user's nor the folder owner's, since another user may have planted it
-// there to make the save write where they chose.
-bool MayFollow(const struct stat& link, const std::filesystem::path& folder) {
+// it, lets this process follow the link `link` in `folder` (relative to
+// the folder `base`): not in a sticky folder that everyone may write when
+// the link is neither this user's nor the folder owner's, since another
+// user may have planted it there to make the save write where they chose.
+bool MayFollow(const struct stat& link, int base, const std::filesystem::path& folder) {
   if (link.st_uid == geteuid()) return true;
   struct stat status {};
-  if (stat(folder.c_str(), &status) != 0) return false;
+  if (fstatat(base, folder.c_str(), &status, 0) != 0) return false;
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
   return (status.st_mode & kShared) != kShared || status.st_uid == link.st_uid;
 }
 
-// The file that `target` names once its symbolic links are followed, and
+// The file that `name` names once its symbolic links are followed, and
 // whether it exists.
 struct ResolvedFile {
-  std::filesystem::path path;
+  std::filesystem::path path;         // relative to the folder the name is in, or absolute
   std::optional<struct stat> status;  // nothing when the file is missing
 };
 
-// Follows the chain of links at `target` as opening it would, each link
-// read relative to its own folder. Gives the outcome instead when the chain
-// ends nowhere a file can be, or passes a link that may not be followed.
-std::optional<ResolvedFile> Resolve(const std::filesystem::path& target,
+// Follows the chain of links at `name` in the folder `base` as opening it
+// would, each link read relative to its own folder. Gives the outcome
+// instead when the chain ends nowhere a file can be, is longer than Linux
+// follows (TooManyLinks, as for a link to itself), or passes a link that
+// may not be followed.
+std::optional<ResolvedFile> Resolve(int base, const std::filesystem::path& name,
                                     ReplaceOutcome& failure) {
-  std::filesystem::path path = target;
+  std::filesystem::path path = name;
   for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) {
+    if (fstatat(base, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) return ResolvedFile{path, std::nullopt};
       failure = OutcomeOf(errno);
       return std::nullopt;
     }
     if (!S_ISLNK(status.st_mode)) return ResolvedFile{path, status};
-    if (!MayFollow(status, FolderOf(path))) {
+    if (!MayFollow(status, base, FolderOf(path))) {
       failure = ReplaceOutcome::NoWriteAccess;
       return std::nullopt;
     }
     std::string link(PATH_MAX, '\0');
-    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    const ssize_t length = readlinkat(base, path.c_str(), link.data(), link.size());
     if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
-      failure = length < 0 ? OutcomeOf(errno) : ReplaceOutcome::OtherFailure;
+      failure = length < 0 ? OutcomeOf(errno) : ReplaceOutcome::NameTooLong;
       return std::nullopt;
     }
     link.resize(static_cast<std::size_t>(length));
     // A relative link starts in the link's folder.
     path = path.parent_path() / std::filesystem::path(link);
   }
-  failure = ReplaceOutcome::OtherFailure;
+  failure = ReplaceOutcome::TooManyLinks;
   return std::nullopt;
 }
 
@@ -173,16 +194,55 @@ std::optional<pid_t> WriterOf(std::string_view entry, const std::string& name,
   return id;
 }
 
-// The names of the entries of `folder`.
-std::vector<std::string> EntriesOf(const std::filesystem::path& folder) {
+// The names of the entries of `folder`; none when the folder may not be
+// listed.
+std::vector<std::string> EntriesOf(int folder) {
   std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator entry(folder, error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+  const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return names;
+  DIR* const entries = fdopendir(listing);
+  if (entries == nullptr) {
+    close(listing);
+    return names;
   }
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  closedir(entries);
   return names;
 }
+
+// Flushes the entries of a folder to the disk once a file in it has
+// taken its name: through the folder itself, opened to read it; where it
+// may not be read (a folder the user may write but not list), through the
+// whole file system it is on, since Linux flushes a folder only by a
+// descriptor that may read it. Made before the file in it is closed.
+class FolderFlush {
+ public:
+  FolderFlush(int folder, int fileInIt)
+      : descriptor_(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!descriptor_.valid() && fileInIt >= 0) {
+      descriptor_ = Descriptor(fcntl(fileInIt, F_DUPFD_CLOEXEC, 0));
+      wholeFileSystem_ = true;
+    }
+  }
+
+  // Some file systems cannot flush a folder; the file took its name all the
+  // same.
+  void Run() const {
+    if (!descriptor_.valid()) return;
+    if (wholeFileSystem_) {
+      syncfs(descriptor_.get());
+    } else {
+      fsync(descriptor_.get());
+    }
+  }
+
+ private:
+  Descriptor descriptor_;
+  bool wholeFileSystem_ = false;
+};
 
 // Creates a file of a name of its own with `suffix` beside the file `name`
 // in `folder`, of `mode` less the umask, and gives its descriptor, or -1.
@@ -212,9 +272,9 @@ bool WriteAllAt(int descriptor, std::string_view bytes) {
   return true;
 }
 
-// The whole content of a plain file, or nothing when it cannot be read or
-// is larger than a save keeps (errno EFBIG).
-std::optional<std::string> ReadAllKept(int descriptor) {
+// The whole content of a plain file; nothing when it cannot be read or is
+// larger than a save keeps, and `failure` says which.
+std::optional<std::string> ReadAllKept(int descriptor, ReplaceOutcome& failure) {
   std::string content;
   char buffer[65536];
   for (;;) {
@@ -223,10 +283,11 @@ std::optional<std::string> ReadAllKept(int descriptor) {
     if (got == 0) return content;
     if (got < 0) {
       if (errno == EINTR) continue;
+      failure = OutcomeOf(errno);
       return std::nullopt;
     }
     if (static_cast<off_t>(content.size()) + got > kMostBytesKept) {
-      errno = EFBIG;
+      failure = ReplaceOutcome::FileTooLarge;
       return std::nullopt;
     }
     content.append(buffer, static_cast<std::size_t>(got));
@@ -265,7 +326,7 @@ class KeptCopy {
                        std::string(kCopySuffix);
     if (WriteAllAt(descriptor.get(), content) && fsync(descriptor.get()) == 0 &&
         renameat(folder, temporary.c_str(), folder, copy.c_str()) == 0) {
-      fsync(folder);
+      FolderFlush(folder, descriptor.get()).Run();
       name_ = std::move(copy);
       descriptor_ = std::move(descriptor);
     } else {
@@ -294,9 +355,8 @@ class KeptCopy {
 // one name and of a sane size is a copy: a link, a pipe, a device or
 // another user's file is left alone. An empty copy is one whose save ended
 // well but could not remove it.
-void SettleLeftovers(int folder, const std::filesystem::path& folderPath,
-                     const std::string& name, int file) {
-  for (const std::string& entry : EntriesOf(folderPath)) {
+void SettleLeftovers(int folder, const std::string& name, int file) {
+  for (const std::string& entry : EntriesOf(folder)) {
     if (const std::optional<pid_t> writer = WriterOf(entry, name, kTemporarySuffix)) {
       if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) {
         unlinkat(folder, entry.c_str(), 0);
@@ -312,7 +372,8 @@ void SettleLeftovers(int folder, const std::filesystem::path& folderPath,
       continue;
     }
     if (file >= 0 && status.st_size > 0) {
-      const std::optional<std::string> old = ReadAllKept(copy.get());
+      ReplaceOutcome unread = ReplaceOutcome::OtherFailure;
+      const std::optional<std::string> old = ReadAllKept(copy.get(), unread);
       if (!old || !Rewrite(file, *old)) continue;
     }
     RemoveCopy(folder, entry, copy.get());
@@ -418,15 +479,15 @@ ReplaceOutcome ReplaceByRename(int folder, const std::string& name, const Existi
   bool done = (!old || GiveIdentity(descriptor.get(), *old)) &&
               WriteAllAt(descriptor.get(), bytes) && fsync(descriptor.get()) == 0;
   int error = done ? 0 : errno;
+  const FolderFlush flush(folder, descriptor.get());
   if (!descriptor.Close() && done) {
     done = false;
     error = errno;
   }
   if (done) {
     if (renameat(folder, temporary.c_str(), folder, name.c_str()) == 0) {
-      // So that the rename outlasts a power cut; some file systems cannot,
-      // and the file is replaced all the same.
-      fsync(folder);
+      // So that the rename outlasts a power cut.
+      flush.Run();
       return ReplaceOutcome::Replaced;
     }
     error = errno;
@@ -443,8 +504,10 @@ ReplaceOutcome ReplaceByRename(int folder, const std::string& name, const Existi
 ReplaceOutcome ReplaceInPlace(int folder, const std::string& name, const ExistingFile& file,
                               std::string_view bytes) {
   const int descriptor = file.descriptor.get();
-  const std::optional<std::string> old = ReadAllKept(descriptor);
-  if (!old) return OutcomeOf(errno);
+  if (file.status.st_size > kMostBytesKept) return ReplaceOutcome::FileTooLarge;
+  ReplaceOutcome unread = ReplaceOutcome::OtherFailure;
+  const std::optional<std::string> old = ReadAllKept(descriptor, unread);
+  if (!old) return unread;
   KeptCopy copy(folder, name, *old);
   if (Rewrite(descriptor, bytes)) {
     copy.Discard();
@@ -457,27 +520,59 @@ ReplaceOutcome ReplaceInPlace(int folder, const std::string& name, const Existin
   return OutcomeOf(error);
 }
 
-}  // namespace
+// How a save's write lock on the file went.
+enum class WriteLock {
+  Held,
+  Unguarded,     // the file system has no such locks: the save goes on without
+  HeldByReader,  // others hold read locks, no save holds the file
+  HeldByWriter,  // another save, or another writer, holds the file
+};
 
-ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
-                                  std::string_view bytes) {
+// Takes the write lock of the whole file, open for writing as `descriptor`,
+// without waiting.
+WriteLock TakeWriteLock(int descriptor) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fcntl(descriptor, F_OFD_SETLK, &lock) == 0) return WriteLock::Held;
+  if (errno != EAGAIN && errno != EACCES) return WriteLock::Unguarded;
+  // Saves lock the whole file for writing, so where a read lock is held no
+  // save holds the file.
+  struct flock other {};
+  other.l_type = F_WRLCK;
+  other.l_whence = SEEK_SET;
+  if (fcntl(descriptor, F_OFD_GETLK, &other) == 0 && other.l_type == F_RDLCK) {
+    return WriteLock::HeldByReader;
+  }
+  return WriteLock::HeldByWriter;
+}
+
+// One try of ReplaceFileContent in the folder `base`. FileInUse changes
+// nothing, so the caller may try again.
+ReplaceOutcome ReplaceOnce(int base, const std::filesystem::path& target,
+                           std::string_view bytes) {
   ReplaceOutcome failure = ReplaceOutcome::OtherFailure;
-  const std::optional<ResolvedFile> resolved = Resolve(target, failure);
+  const std::optional<ResolvedFile> resolved = Resolve(base, target, failure);
   if (!resolved) return failure;
   if (resolved->status) {
     if (S_ISDIR(resolved->status->st_mode)) return ReplaceOutcome::FolderHasTheName;
     if (!S_ISREG(resolved->status->st_mode)) return ReplaceOutcome::OtherFailure;
   }
-  const std::filesystem::path folderPath = FolderOf(resolved->path);
-  const Descriptor folder(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return OutcomeOf(errno);
+  // The folder of the file that links lead to, if any; the folder itself
+  // when the name is in it.
+  Descriptor opened;
+  int folder = base;
+  if (resolved->path.has_parent_path()) {
+    opened = Descriptor(openat(base, resolved->path.parent_path().c_str(),
+                               O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.valid()) return OutcomeOf(errno);
+    folder = opened.get();
+  }
   const std::string name = resolved->path.filename().string();
 
   if (!resolved->status) {
-    const ReplaceOutcome created = ReplaceByRename(folder.get(), name, nullptr, bytes);
-    if (created == ReplaceOutcome::Replaced) {
-      SettleLeftovers(folder.get(), folderPath, name, -1);
-    }
+    const ReplaceOutcome created = ReplaceByRename(folder, name, nullptr, bytes);
+    if (created == ReplaceOutcome::Replaced) SettleLeftovers(folder, name, -1);
     return created;
   }
 
@@ -485,33 +580,68 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
   // it would be; so is one that may not be read, whose old content a
   // rewrite in place could not keep.
   ExistingFile file;
-  file.descriptor = Descriptor(openat(folder.get(), name.c_str(),
+  file.descriptor = Descriptor(openat(folder, name.c_str(),
                                       O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file.descriptor.valid()) return OutcomeOf(errno);
-  // A file system without locks leaves the save unguarded, not refused.
-  if (flock(file.descriptor.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    return ReplaceOutcome::FileInUse;
-  }
-  // Under the lock the name must still be this file: a save that held the
-  // lock until now may have renamed its own file into place.
+  const WriteLock lock = TakeWriteLock(file.descriptor.get());
+  if (lock == WriteLock::HeldByWriter) return ReplaceOutcome::FileInUse;
+  // The name must still be this file: a save that held the lock until now
+  // may have renamed its own file into place.
   struct stat named {};
   if (fstat(file.descriptor.get(), &file.status) != 0 ||
-      fstatat(folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+      fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
     return OutcomeOf(errno);
   }
   if (!S_ISREG(file.status.st_mode)) return ReplaceOutcome::OtherFailure;
   if (named.st_dev != file.status.st_dev || named.st_ino != file.status.st_ino) {
     return ReplaceOutcome::FileInUse;
   }
-  SettleLeftovers(folder.get(), folderPath, name, file.descriptor.get());
+  // What killed saves left is settled only under the lock, which a save
+  // that keeps a copy holds.
+  if (lock != WriteLock::HeldByReader) SettleLeftovers(folder, name, file.descriptor.get());
 
   // A rename would part the other names of a file of several hard links
   // from the new content.
   if (file.status.st_nlink == 1 &&
-      ReplaceByRename(folder.get(), name, &file, bytes) == ReplaceOutcome::Replaced) {
+      ReplaceByRename(folder, name, &file, bytes) == ReplaceOutcome::Replaced) {
     return ReplaceOutcome::Replaced;
   }
-  return ReplaceInPlace(folder.get(), name, file, bytes);
+  // A rewrite in place would change what the readers read, and nothing
+  // keeps another save out meanwhile: it waits for the readers.
+  if (lock == WriteLock::HeldByReader) return ReplaceOutcome::FileInUse;
+  return ReplaceInPlace(folder, name, file, bytes);
+}
+
+// ReplaceOnce until it is done, fails for another reason than a file in
+// use, or has waited long enough for the save or the readers that hold the
+// file.
+ReplaceOutcome ReplaceWaiting(int base, const std::filesystem::path& target,
+                              std::string_view bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForAnotherSave;
+  for (;;) {
+    const ReplaceOutcome outcome = ReplaceOnce(base, target, bytes);
+    if (outcome != ReplaceOutcome::FileInUse || std::chrono::steady_clock::now() >= deadline) {
+      return outcome;
+    }
+    std::this_thread::sleep_for(kWaitBetweenTries);
+  }
+}
+
+}  // namespace
+
+ReplaceOutcome ReplaceFileContent(const ResultFolder& folder, const std::filesystem::path& name,
+                                  std::string_view bytes) {
+  if (folder.held() >= 0) return ReplaceWaiting(folder.held(), name, bytes);
+  const std::filesystem::path& path = folder.path();
+  const Descriptor opened(
+      open(path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!opened.valid()) return OutcomeOf(errno);
+  return ReplaceWaiting(opened.get(), name, bytes);
+}
+
+ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
+                                  std::string_view bytes) {
+  return ReplaceFileContent(ResultFolder(target.parent_path()), target.filename(), bytes);
 }
 
 }  // namespace kodelcalc

@@ -31,6 +31,12 @@ ReplaceOutcome OutcomeOf(int error) {
     case ENOENT:
     case ENOTDIR:
       return ReplaceOutcome::FolderMissing;
+    case EIO:
+      return ReplaceOutcome::InputOutputError;
+    case ELOOP:
+      return ReplaceOutcome::TooManyLinks;
+    case ENAMETOOLONG:
+      return ReplaceOutcome::NameTooLong;
     default:
       return ReplaceOutcome::OtherFailure;
   }
@@ -87,6 +93,11 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
     return OutcomeOf(renameError);
   }
   return ReplaceOutcome::Replaced;
+}
+
+ReplaceOutcome ReplaceFileContent(const ResultFolder& folder, const std::filesystem::path& name,
+                                  std::string_view bytes) {
+  return ReplaceFileContent(folder.path() / name, bytes);
 }
 
 }  // namespace kodelcalc

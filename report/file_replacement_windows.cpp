@@ -2,19 +2,23 @@
 // temporary file beside the file, flush it, give it the file's attributes
 // and let it take the file's place with ReplaceFileW, which keeps the
 // file's identity (creation time, ACL, short name, streams); a new file is
-// moved into place. A file of several hard links is rewritten in place,
+// moved into place, as is every file under Wine, whose ReplaceFileW is no
+// single step. A file of several hard links is rewritten in place,
 // its old content kept in a hidden copy beside it (or in memory), as is a
 // file that ReplaceFileW cannot replace. A rewrite in place opens the file
 // sharing it for reading only, which keeps every other writer (another
-// save among them) out until it is done. Every name is passed wide, so a
+// save among them) out until it is done, and a save that finds the file
+// held tries again for about a second. Every name is passed wide, so a
 // Hangul name works whatever the system's code page.
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cwchar>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "report/file_replacement.h"
 
@@ -36,15 +40,29 @@ ReplaceOutcome OutcomeOf(DWORD error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
       return ReplaceOutcome::FileInUse;
+    case ERROR_IO_DEVICE:
+    case ERROR_NOT_READY:  // also Wine's word for the system's EIO
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+      return ReplaceOutcome::InputOutputError;
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return ReplaceOutcome::TooManyLinks;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ReplaceOutcome::NameTooLong;
+    case ERROR_FILE_TOO_LARGE:
+      return ReplaceOutcome::FileTooLarge;
     default:
       return ReplaceOutcome::OtherFailure;
   }
 }
 
-// The most bytes of an old content that a save keeps, in memory or in a
-// copy: far more than any list of results gives. A larger file is not
-// rewritten in place, and a larger copy is not put back.
-constexpr ULONGLONG kMostBytesKept = ULONGLONG{64} << 20;
+constexpr ULONGLONG kMostBytesKept = kMostBytesRewrittenInPlace;
+
+// How long a save waits for another save or program that holds the file,
+// and how often it looks again meanwhile.
+constexpr std::chrono::milliseconds kLongestWaitForAnotherSave{1000};
+constexpr std::chrono::milliseconds kWaitBetweenTries{10};
 
 // The attributes that a file's owner sets and the replacement keeps.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
@@ -241,9 +259,22 @@ void SettleLeftovers(const std::filesystem::path& file, bool putBack) {
   if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
 }
 
+// Whether the program runs under Wine. Wine's ReplaceFileW renames the
+// file away (to a backup "rf….tmp" of its own) before the new file takes
+// its name and removes the backup after: a kill in between leaves no file
+// and the backup for ever. It keeps no more of the file's identity than a
+// rename does, so there one rename replaces the file instead, at once.
+bool UnderWine() {
+  static const bool wine = [] {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }();
+  return wine;
+}
+
 // Replaces `file` by a new file in one step: ReplaceFileW when it exists
-// (its attributes `old`), a move when not. Any outcome but Replaced changes
-// nothing.
+// (its attributes `old`), a move when not or under Wine. Any outcome but
+// Replaced changes nothing.
 ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
                              std::optional<DWORD> old, std::string_view bytes) {
   if (old) {
@@ -274,7 +305,8 @@ ReplaceOutcome ReplaceByMove(const std::filesystem::path& file,
     error = GetLastError();
   }
   if (done) {
-    if (old ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
+    if (old && !UnderWine()
+            ? ReplaceFileW(file.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
             : MoveFileExW(temporary.c_str(), file.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return ReplaceOutcome::Replaced;
@@ -323,6 +355,11 @@ ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_vie
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return OutcomeOf(GetLastError());
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(handle, &size) && static_cast<ULONGLONG>(size.QuadPart) > kMostBytesKept) {
+    CloseHandle(handle);
+    return ReplaceOutcome::FileTooLarge;
+  }
   const std::optional<std::string> old = ReadAllKept(handle);
   if (!old) {
     const DWORD error = GetLastError();
@@ -345,10 +382,9 @@ ReplaceOutcome ReplaceInPlace(const std::filesystem::path& file, std::string_vie
   return OutcomeOf(error);
 }
 
-}  // namespace
-
-ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
-                                  std::string_view bytes) {
+// One try of ReplaceFileContent. FileInUse changes nothing, so the caller
+// may try again.
+ReplaceOutcome ReplaceOnce(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path file = target;
   DWORD attributes = GetFileAttributesW(file.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -371,9 +407,10 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ReplaceOutcome::NoWriteAccess;
   }
   // Where the file is missing, a temporary file may hold the only copy of
-  // the last save: Wine's ReplaceFileW moves the old file away before the
-  // new one takes its name, and Windows documents the same state for
-  // ERROR_UNABLE_TO_MOVE_REPLACEMENT. It goes only once this save is done.
+  // the last save: Windows documents that state for
+  // ERROR_UNABLE_TO_MOVE_REPLACEMENT (and Wine's ReplaceFileW, which this
+  // program no longer calls there, left it at a kill). It goes only once
+  // this save is done.
   if (!exists) {
     const ReplaceOutcome moved = ReplaceByMove(file, std::nullopt, bytes);
     if (moved == ReplaceOutcome::Replaced) SettleLeftovers(file, false);
@@ -388,6 +425,25 @@ ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
     return ReplaceOutcome::Replaced;
   }
   return ReplaceInPlace(file, bytes);
+}
+
+}  // namespace
+
+ReplaceOutcome ReplaceFileContent(const std::filesystem::path& target,
+                                  std::string_view bytes) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForAnotherSave;
+  for (;;) {
+    const ReplaceOutcome outcome = ReplaceOnce(target, bytes);
+    if (outcome != ReplaceOutcome::FileInUse || std::chrono::steady_clock::now() >= deadline) {
+      return outcome;
+    }
+    std::this_thread::sleep_for(kWaitBetweenTries);
+  }
+}
+
+ReplaceOutcome ReplaceFileContent(const ResultFolder& folder, const std::filesystem::path& name,
+                                  std::string_view bytes) {
+  return ReplaceFileContent(folder.path() / name, bytes);
 }
 
 }  // namespace kodelcalc

@@ -1,9 +1,10 @@
 #include "report/result_file_writer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
-#include "report/absolute_path.h"
 #include "report/code_page_949.h"
 #include "report/file_replacement.h"
 
@@ -12,51 +13,52 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The folder as a failure message names it: absolute, without "." or ".."
-// steps and without a separator at the end, in UTF-8.
-std::string FolderShown(const std::filesystem::path& folder) {
-  std::filesystem::path shown = AbsolutePath(folder).lexically_normal();
-  if (!shown.has_filename() && shown.has_relative_path()) shown = shown.parent_path();
-  const std::u8string text = shown.u8string();
-  return std::string(text.begin(), text.end());
-}
+// Why a save failed, as the message says it after its first sentence.
+struct Reason {
+  ReplaceOutcome outcome;
+  std::string_view text;
+};
+
+constexpr Reason kReasons[] = {
+    {ReplaceOutcome::NoWriteAccess, "쓰기 권한이 없습니다."},
+    {ReplaceOutcome::DiskFull, "디스크 공간이 부족합니다."},
+    {ReplaceOutcome::FolderHasTheName, "같은 이름의 폴더가 있습니다."},
+    {ReplaceOutcome::FolderMissing, "저장할 폴더가 없습니다."},
+    {ReplaceOutcome::FileInUse, "다른 프로그램이 파일을 사용하고 있습니다."},
+    {ReplaceOutcome::InputOutputError, "입출력 오류가 발생했습니다."},
+    {ReplaceOutcome::TooManyLinks, "심볼릭 링크가 너무 많이 이어져 있습니다."},
+    {ReplaceOutcome::NameTooLong, "파일 이름이나 경로가 너무 깁니다."},
+    {ReplaceOutcome::FileTooLarge, "파일이 64 MiB보다 커서 덮어쓸 수 없습니다."},
+};
+static_assert(kMostBytesRewrittenInPlace == std::uint64_t{64} << 20,
+              "the reason for a file too large names the limit");
 
 // The message of a save in `folder` that failed: the reason when one is
 // known, and on a second line the folder.
-Message NotSaved(std::optional<ReplaceOutcome> outcome, const std::filesystem::path& folder) {
+Message NotSaved(std::optional<ReplaceOutcome> outcome, const ResultFolder& folder) {
   std::string text = "결과를 '결과저장.txt' 로 저장하지 못했습니다.";
-  switch (outcome.value_or(ReplaceOutcome::OtherFailure)) {
-    case ReplaceOutcome::NoWriteAccess:
-      text += " 쓰기 권한이 없습니다.";
-      break;
-    case ReplaceOutcome::DiskFull:
-      text += " 디스크 공간이 부족합니다.";
-      break;
-    case ReplaceOutcome::FolderHasTheName:
-      text += " 같은 이름의 폴더가 있습니다.";
-      break;
-    case ReplaceOutcome::FolderMissing:
-      text += " 저장할 폴더가 없습니다.";
-      break;
-    case ReplaceOutcome::FileInUse:
-      text += " 다른 프로그램이 파일을 사용하고 있습니다.";
-      break;
-    case ReplaceOutcome::Replaced:
-    case ReplaceOutcome::OtherFailure:
-      break;
+  const auto reason = std::find_if(std::begin(kReasons), std::end(kReasons),
+                                   [&](const Reason& r) { return r.outcome == outcome; });
+  if (reason != std::end(kReasons)) {
+    text += ' ';
+    text += reason->text;
   }
-  text += "\n폴더: " + FolderShown(folder);
+  text += "\n폴더: " + folder.Shown();
   return Message{text, MessageKind::Error};
 }
 
 }  // namespace
 
-ResultFileWriter::ResultFileWriter(std::filesystem::path folder,
-                                   std::function<SaveMoment()> now,
+ResultFileWriter::ResultFileWriter(ResultFolder folder, std::function<SaveMoment()> now,
                                    NumberSeparators separators)
     : folder_(std::move(folder)),
       now_(std::move(now)),
       separators_(std::move(separators)) {}
+
+ResultFileWriter::ResultFileWriter(const std::filesystem::path& folder,
+                                   std::function<SaveMoment()> now,
+                                   NumberSeparators separators)
+    : ResultFileWriter(ResultFolder(folder), std::move(now), std::move(separators)) {}
 
 Message ResultFileWriter::SaveResults(
     std::string_view titlePrefix, const std::vector<InputEntry>& inputs,
@@ -82,11 +84,10 @@ Message ResultFileWriter::SaveResults(
   addLine("");
   addLine("Made by Nebrix (푸른돌@가람)");
 
-  const std::filesystem::path file =
-      folder_ / std::filesystem::path(kResultFileName);
   const std::optional<std::string> bytes = ToCodePage949(text);
   if (!bytes) return NotSaved(std::nullopt, folder_);
-  const ReplaceOutcome outcome = ReplaceFileContent(file, *bytes);
+  const ReplaceOutcome outcome =
+      ReplaceFileContent(folder_, std::filesystem::path(kResultFileName), *bytes);
   if (outcome != ReplaceOutcome::Replaced) return NotSaved(outcome, folder_);
   return Message{"'결과저장.txt' 로 저장되었습니다.", MessageKind::Information};
 }

@@ -8,6 +8,7 @@
 
 #include "numeric/calc_outcome.h"
 #include "numeric/number_text.h"
+#include "report/result_folder.h"
 
 namespace kodelcalc {
 
@@ -46,8 +47,10 @@ class ResultFileWriter {
  public:
   // `now` gives the moment of each save; `separators` are the locale's, for
   // the input texts.
-  ResultFileWriter(std::filesystem::path folder,
-                   std::function<SaveMoment()> now,
+  ResultFileWriter(ResultFolder folder, std::function<SaveMoment()> now,
+                   NumberSeparators separators);
+  // The same for the folder `folder`, looked up by its path at each save.
+  ResultFileWriter(const std::filesystem::path& folder, std::function<SaveMoment()> now,
                    NumberSeparators separators);
 
   // Replaces the file's content by this save and gives the message for the
@@ -62,16 +65,28 @@ class ResultFileWriter {
   //   "저장할 폴더가 없습니다."      the folder is gone
   //   "다른 프로그램이 파일을 사용하고 있습니다."
   //                                 another program, or another save, holds the file
-  // and, on a second line, "폴더: " and the folder of the save as an absolute
-  // path, so a save from "." in /home/user that may not write gives
-  //   "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.\n폴더: /home/user";
+  //                                 (after waiting about a second for it)
+  //   "입출력 오류가 발생했습니다."  the disk or the device failed
+  //   "심볼릭 링크가 너무 많이 이어져 있습니다."
+  //                                 a loop of links, or a chain longer than the system follows
+  //   "파일 이름이나 경로가 너무 깁니다."
+  //                                 a name, or the path a link makes, above the system's limit
+  //   "파일이 64 MiB보다 커서 덮어쓸 수 없습니다."
+  //                                 a file that must be rewritten in place is above
+  //                                 kMostBytesRewrittenInPlace (a file of several hard links)
+  // and, on a second line, "폴더: " and the folder of the save as
+  // ResultFolder::Shown names it, so a save from "." in /home/user that may
+  // not write gives
+  //   "결과를 '결과저장.txt' 로 저장하지 못했습니다. 쓰기 권한이 없습니다.\n폴더: /home/user"
+  // and one in the working folder /home/a/g, removed since,
+  //   "결과를 '결과저장.txt' 로 저장하지 못했습니다. 저장할 폴더가 없습니다.\n폴더: /home/a/g (삭제됨)";
   // an earlier file keeps its content byte for byte.
   Message SaveResults(std::string_view titlePrefix,
                       const std::vector<InputEntry>& inputs,
                       const std::vector<std::string>& resultLines) const;
 
  private:
-  std::filesystem::path folder_;
+  ResultFolder folder_;
   std::function<SaveMoment()> now_;
   NumberSeparators separators_;
 };

@@ -110,10 +110,23 @@ inline const Message kFolderMissing{
 inline const Message kFileInUse{
     "결과를 '결과저장.txt' 로 저장하지 못했습니다. 다른 프로그램이 파일을 사용하고 있습니다.",
     MessageKind::Error};
+inline const Message kInputOutputError{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 입출력 오류가 발생했습니다.",
+    MessageKind::Error};
+inline const Message kTooManyLinks{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 심볼릭 링크가 너무 많이 이어져 있습니다.",
+    MessageKind::Error};
+inline const Message kNameTooLong{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 파일 이름이나 경로가 너무 깁니다.",
+    MessageKind::Error};
+inline const Message kFileTooLarge{
+    "결과를 '결과저장.txt' 로 저장하지 못했습니다. 파일이 64 MiB보다 커서 덮어쓸 수 없습니다.",
+    MessageKind::Error};
 
-// A failed save's whole message: one of the six above as its first line,
+// A failed save's whole message: one of the ten above as its first line,
 // and on a second line the folder the save was tried in, which the tests
-// give as an absolute path without "." or ".." steps.
+// give as an absolute path without "." or ".." steps (and a removed folder
+// with " (삭제됨)" after it).
 inline Message NotSavedIn(const Message& firstLine, const std::filesystem::path& folder) {
   const std::u8string where = folder.u8string();
   return Message{firstLine.text + "\n폴더: " + std::string(where.begin(), where.end()),

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -23,9 +24,11 @@
 namespace kodelcalc {
 
 static void PrintTo(ReplaceOutcome outcome, std::ostream* out) {
-  static const char* const kNames[] = {"Replaced",      "NoWriteAccess", "DiskFull",
-                                       "FolderHasTheName", "FolderMissing", "FileInUse",
-                                       "OtherFailure"};
+  static const char* const kNames[] = {
+      "Replaced",         "NoWriteAccess", "DiskFull",     "FolderHasTheName",
+      "FolderMissing",    "FileInUse",     "InputOutputError", "TooManyLinks",
+      "NameTooLong",      "FileTooLarge",  "OtherFailure"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(ReplaceOutcome::OtherFailure) + 1);
   *out << kNames[static_cast<int>(outcome)];
 }
 
@@ -220,7 +223,9 @@ TEST_F(SymbolicLink, IsFollowedToTheFileItNames) {
       {"link to a folder", "../elsewhere/sub", ReplaceOutcome::FolderHasTheName, ""},
       {"link into a missing folder", "../elsewhere/gone/new.txt", ReplaceOutcome::FolderMissing,
        ""},
-      {"link to itself", kName, ReplaceOutcome::OtherFailure, ""},
+      {"link to itself", kName, ReplaceOutcome::TooManyLinks, ""},
+      {"link to a name above the system's limit", std::string(258, 'n'),
+       ReplaceOutcome::NameTooLong, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

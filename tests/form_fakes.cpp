@@ -160,7 +160,7 @@ void FakeView::Close() {
 FixedServices::FixedServices() {
   services.separators = [this] { return separators; };
   services.now = [this] { return moment; };
-  services.resultFolder = folder.path();
+  services.resultFolder = ResultFolder(folder.path());
   services.openWebAddress = [this](std::string_view address) {
     opened.emplace_back(address);
     return openerSucceeds;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/file_replacement.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -11,7 +13,11 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expected_messages.h"
@@ -26,7 +32,10 @@ using expected::kNoResults;
 using expected::kFolderMissing;
 using expected::kFolderHasTheName;
 using expected::kFileInUse;
+using expected::kFileTooLarge;
+using expected::kNameTooLong;
 using expected::kNoWriteAccess;
+using expected::kTooManyLinks;
 using expected::kNotSaved;
 using expected::NotSavedIn;
 
@@ -275,6 +284,18 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
          return folder;
        },
        kNotSaved},
+      {"a link to itself",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::create_symlink(kName, folder / kName);
+         return folder;
+       },
+       kTooManyLinks},
+      {"a link to a name longer than the system takes",
+       [](const std::filesystem::path& folder) {
+         std::filesystem::create_symlink(std::string(258, 'n'), folder / kName);
+         return folder;
+       },
+       kNameTooLong},
 #endif
   };
   for (const auto& c : cases) {
@@ -290,7 +311,8 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
               NotSavedIn(c.message, saveFolder));
     EXPECT_EQ(Contents(folder), before);
     // Windows removes no read-only file with its folder.
-    if (std::filesystem::is_regular_file(folder.path() / kName)) {
+    std::error_code noFile;
+    if (std::filesystem::is_regular_file(folder.path() / kName, noFile)) {
       std::filesystem::permissions(folder.path() / kName, std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add);
     }
@@ -298,8 +320,8 @@ TEST(SaveResults, ReportsWhyASaveFailedAndKeepsWhatWasThere) {
 }
 
 // Holds a file open as another program may while it lives: on Windows with
-// no sharing (an editor, a sync client), elsewhere with the lock that a
-// save holds while it rewrites the file.
+// no sharing (an editor, a sync client), elsewhere with the write lock that
+// a save holds while it works on the file.
 class HeldOpen {
  public:
   explicit HeldOpen(const std::filesystem::path& file) {
@@ -309,7 +331,10 @@ class HeldOpen {
     held_ = handle_ != INVALID_HANDLE_VALUE;
 #else
     descriptor_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
-    held_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    held_ = descriptor_ >= 0 && fcntl(descriptor_, F_OFD_SETLK, &lock) == 0;
 #endif
   }
   ~HeldOpen() {
@@ -355,6 +380,134 @@ TEST(SaveResults, AFileThatAnotherProgramHoldsIsKept) {
     EXPECT_EQ(folder.Entries(), entries);
   }
 }
+
+// A file of two hard links is rewritten in place, which keeps its old
+// content meanwhile; above the limit of what is kept the save says so, and
+// the file is left as it was.
+TEST(SaveResults, AFileTooLargeToRewriteInPlaceIsKept) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / kName;
+  WriteBytes(file, "earlier\r\n");
+  std::filesystem::resize_file(file, kMostBytesRewrittenInPlace + 1);
+  std::filesystem::create_hard_link(file, folder.path() / "other.txt");
+  const ResultFileWriter writer(folder.path(), April4th, kKorean);
+  EXPECT_EQ(writer.SaveResults("t (", kHeavenInputs, kHeavenResults),
+            NotSavedIn(kFileTooLarge, folder.path()));
+  EXPECT_EQ(std::filesystem::file_size(file), kMostBytesRewrittenInPlace + 1);
+  std::string start(9, '\0');
+  std::ifstream(file, std::ios::binary).read(start.data(), 9);
+  EXPECT_EQ(start, "earlier\r\n");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+}
+
+// Another save, or another program, that holds the file only for a moment
+// does not fail the save: it waits, and then writes the whole file.
+TEST(SaveResults, ASaveWaitsAMomentForAnotherThatHoldsTheFile) {
+  for (const bool hardLinked : {false, true}) {
+    SCOPED_TRACE(hardLinked ? "two hard links" : "one name");
+    TemporaryFolder fresh;
+    const ResultFileWriter freshWriter(fresh.path(), April4th, kKorean);
+    ASSERT_EQ(freshWriter.SaveResults("t (", kHeavenInputs, kHeavenResults), kSaved);
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / kName;
+    WriteBytes(file, "earlier\r\n");
+    if (hardLinked) std::filesystem::create_hard_link(file, folder.path() / "other.txt");
+    const std::vector<std::string> entries = folder.Entries();
+    auto other = std::make_unique<HeldOpen>(file);
+    ASSERT_TRUE(other->held());
+    std::thread release([&other] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      other.reset();
+    });
+    const ResultFileWriter writer(folder.path(), April4th, kKorean);
+    const Message message = writer.SaveResults("t (", kHeavenInputs, kHeavenResults);
+    release.join();
+    EXPECT_EQ(message, kSaved);
+    EXPECT_EQ(FileBytes(file), FileBytes(fresh.path() / kName));
+    EXPECT_EQ(folder.Entries(), entries);
+  }
+}
+
+#ifndef _WIN32
+// Holds a file open for reading, as a user who may only read it can, with
+// the lock that such a user can take while it lives: flock's exclusive
+// lock, or a read lock.
+class HeldByAReader {
+ public:
+  HeldByAReader(const std::filesystem::path& file, bool readLock)
+      : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (readLock) {
+      struct flock lock {};
+      lock.l_type = F_RDLCK;
+      lock.l_whence = SEEK_SET;
+      held_ = descriptor_ >= 0 && fcntl(descriptor_, F_OFD_SETLK, &lock) == 0;
+    } else {
+      held_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    }
+  }
+  ~HeldByAReader() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  HeldByAReader(const HeldByAReader&) = delete;
+  HeldByAReader& operator=(const HeldByAReader&) = delete;
+
+  bool held() const { return held_; }
+
+  // What the reader reads from the file it has open.
+  std::string Read() const {
+    std::string content(4096, '\0');
+    const ssize_t got = pread(descriptor_, content.data(), content.size(), 0);
+    content.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return content;
+  }
+
+ private:
+  int descriptor_;
+  bool held_ = false;
+};
+
+// A user who may only read the file cannot block a save. flock's lock does
+// not count at all. A read lock leaves the save by rename alone, which
+// never touches the file the reader has open; only a rewrite in place (a
+// file of two hard links) would change what the reader locked, and that
+// waits for the reader and then gives up.
+TEST(SaveResults, AReaderOfTheFileCannotBlockASave) {
+  const struct {
+    const char* name;
+    bool readLock;
+    bool hardLinked;
+    Message message;
+  } cases[] = {
+      {"flock, one name", false, false, kSaved},
+      {"flock, two hard links", false, true, kSaved},
+      {"a read lock, one name", true, false, kSaved},
+      {"a read lock, two hard links", true, true, kFileInUse},
+  };
+  TemporaryFolder fresh;
+  const ResultFileWriter freshWriter(fresh.path(), April4th, kKorean);
+  ASSERT_EQ(freshWriter.SaveResults("t (", kHeavenInputs, kHeavenResults), kSaved);
+  const std::string saved = FileBytes(fresh.path() / kName);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / kName;
+    WriteBytes(file, "earlier\r\n");
+    if (c.hardLinked) std::filesystem::create_hard_link(file, folder.path() / "other.txt");
+    const std::vector<std::string> entries = folder.Entries();
+    const HeldByAReader reader(file, c.readLock);
+    ASSERT_TRUE(reader.held());
+    const ResultFileWriter writer(folder.path(), April4th, kKorean);
+    const Message message = writer.SaveResults("t (", kHeavenInputs, kHeavenResults);
+    EXPECT_EQ(message, c.message == kSaved ? kSaved : NotSavedIn(c.message, folder.path()));
+    EXPECT_EQ(FileBytes(file), c.message == kSaved ? saved : "earlier\r\n");
+    EXPECT_EQ(folder.Entries(), entries);
+    // A rename leaves the reader's file as it was.
+    if (c.readLock) {
+      EXPECT_EQ(reader.Read(), "earlier\r\n");
+    }
+  }
+}
+#endif
 
 // The second line names the folder as an absolute path, also when the
 // folder was given relative to the working folder, as the program gives ".".

@@ -30,11 +30,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "report/result_file_writer.h"
@@ -50,6 +52,7 @@ using expected::kNoWriteAccess;
 using expected::kNotSaved;
 using expected::kDiskFull;
 using expected::kFileInUse;
+using expected::kInputOutputError;
 using expected::NotSavedIn;
 
 using testing::FileBytes;
@@ -441,7 +444,8 @@ TEST(SaveFaults, SaveKilledWhileRewritingInPlaceLeavesACopyOfTheOldFile) {
 }
 
 // The files that fsync flushed, in order, as a trap on the system call
-// records them: "file" for a file, the path of a folder.
+// records them: "file" for a file, the path of a folder; and "file system"
+// for each syncfs.
 char gSynced[4096];
 std::size_t gSyncedLength = 0;
 
@@ -451,9 +455,9 @@ void Record(std::string_view text) {
   gSyncedLength += length;
 }
 
-// The handler of the trap on fsync: records what the descriptor names, and
-// lets the call give 0 without flushing anything.
-void RecordSync(int, siginfo_t*, void* context) {
+// The handler of the trap on fsync and syncfs: records what the descriptor
+// names, and lets the call give 0 without flushing anything.
+void RecordSync(int, siginfo_t* trapped, void* context) {
   auto* registers = &static_cast<ucontext_t*>(context)->uc_mcontext;
 #if defined(__x86_64__)
   const int descriptor = static_cast<int>(registers->gregs[REG_RDI]);
@@ -463,7 +467,9 @@ void RecordSync(int, siginfo_t*, void* context) {
   registers->regs[0] = 0;
 #endif
   struct stat status {};
-  if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (trapped->si_syscall == SYS_syncfs) {
+    Record("file system");
+  } else if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
     char link[64] = "/proc/self/fd/";
     std::to_chars(link + 14, link + sizeof link - 1, descriptor);
     char folder[1024];
@@ -508,6 +514,45 @@ TEST(SaveFaults, SaveFlushesTheFileAndThenItsFolder) {
   }
 }
 
+// The disk that fails to read or write (EIO) at each step of a save: the
+// save says so, and the earlier file, of one name or of two hard links, is
+// whole and alone.
+TEST(SaveFaults, InputOutputErrorIsNamedAndKeepsTheEarlierFile) {
+  const struct {
+    const char* when;
+    long systemCall;
+    bool hardLinked;
+  } cases[] = {
+      {"flushing the new file", SYS_fsync, false},
+      {"writing the new file", SYS_pwrite64, false},
+      {"reading the old content to keep", SYS_pread64, true},
+      {"rewriting in place", SYS_pwrite64, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    TemporaryFolder folder;
+    ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+    const std::string earlier = FileBytes(folder.path() / kName);
+    std::vector<std::string> entries{"결과저장.txt"};
+    if (c.hardLinked) {
+      ASSERT_EQ(link((folder.path() / kName).c_str(), (folder.path() / "other.txt").c_str()), 0);
+      entries.insert(entries.begin(), "other.txt");
+    }
+    const ChildReport report = RunInChild([&]() -> std::string {
+      if (!FilterSystemCall(c.systemCall, SECCOMP_RET_ERRNO | EIO)) {
+        return "skip: no seccomp filter";
+      }
+      const Message message = SaveLines(folder.path(), 3);
+      return message == NotSavedIn(kInputOutputError, folder.path()) ? ""
+                                                                      : "message: " + message.text;
+    });
+    ExpectChildHeld(report);
+    if (::testing::Test::IsSkipped()) return;
+    EXPECT_EQ(FileBytes(folder.path() / kName), earlier);
+    EXPECT_EQ(Entries(folder.path()), entries);
+  }
+}
+
 // The user nobody of Debian, which owns no file of the test.
 constexpr uid_t kSecondUser = 65534;
 constexpr gid_t kSecondGroup = 65534;
@@ -519,6 +564,48 @@ std::string BecomeSecondUser() {
     return "skip: cannot become a second user: " + std::string(strerror(errno));
   }
   return "";
+}
+
+// A folder the user may write but not list (mode 0333, say a drop box): a
+// save needs no listing, so it makes the file and then replaces it. Linux
+// flushes a folder only through a descriptor that may read it, so the new
+// name goes to the disk with the whole file system.
+TEST(SaveFaults, FolderTheUserMayWriteButNotListTakesTheFile) {
+  TemporaryFolder base;
+  const std::filesystem::path folder = base.path() / "drop";
+  std::filesystem::create_directory(folder);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(folder.c_str(), kSecondUser, kSecondGroup), 0);
+  }
+  ASSERT_EQ(chmod(folder.c_str(), 0333), 0);
+  const ChildReport report = RunInChild([&]() -> std::string {
+    // Root may list any folder; a second user may not list this one.
+    if (root) {
+      if (std::string why = BecomeSecondUser(); !why.empty()) return why;
+    }
+    struct sigaction action {};
+    action.sa_sigaction = RecordSync;
+    action.sa_flags = SA_SIGINFO;
+    if (sigaction(SIGSYS, &action, nullptr) != 0 ||
+        !FilterSystemCall(SYS_fsync, SECCOMP_RET_TRAP) ||
+        !FilterSystemCall(SYS_syncfs, SECCOMP_RET_TRAP)) {
+      return "skip: no seccomp filter";
+    }
+    std::string failures;
+    for (const char* save : {"a new file", "a file replaced"}) {
+      const Message message = SaveLines(folder, 3);
+      if (message != kSaved) failures += std::string(save) + ": " + message.text + "\n";
+    }
+    return failures + std::string(gSynced, gSyncedLength);
+  });
+  if (report.text.starts_with("skip: ")) GTEST_SKIP() << report.text.substr(6);
+  EXPECT_EQ(report.text, "file\nfile system\nfile\nfile system\n");
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  TemporaryFolder fresh;
+  ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
+  EXPECT_EQ(FileBytes(folder / kName), FileBytes(fresh.path() / kName));
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"결과저장.txt"});
 }
 
 // Root's file, writable by everyone, saved by a second user: a rename would
@@ -822,44 +909,70 @@ void HoldCut(int, siginfo_t*, void* context) {
 
 // A save of a file of two hard links is held between writing its content
 // over the old one and cutting the file to its length, while a second save
-// of the file runs: the second one finds the file in use, and the first one
-// ends with its whole content in the file.
-TEST(SaveFaults, SaveOfAFileThatAnotherSaveIsRewritingFindsItInUse) {
-  TemporaryFolder folder;
-  const std::filesystem::path file = folder.path() / kName;
-  ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
-  ASSERT_EQ(link(file.c_str(), (folder.path() / "other.txt").c_str()), 0);
+// of the file runs. Held for longer than a save waits, the second one finds
+// the file in use, and the first one ends with its whole content in the
+// file; let go after a moment, the second one waits for it and then writes
+// its own content whole.
+TEST(SaveFaults, SaveOfAFileThatAnotherSaveIsRewritingWaitsForIt) {
+  const struct {
+    const char* name;
+    bool letGo;  // the first save goes on after 0.3 s, not once the second one is done
+  } cases[] = {
+      {"held for longer than a save waits", false},
+      {"let go after a moment", true},
+  };
   TemporaryFolder fresh;
   ASSERT_EQ(SaveLines(fresh.path(), 3), kSaved);
   const std::string first = FileBytes(fresh.path() / kName);
-  ASSERT_TRUE(pipe(gHeld) == 0 && pipe(gGoOn) == 0);
+  TemporaryFolder freshSecond;
+  ASSERT_EQ(SaveLines(freshSecond.path(), 200), kSaved);
+  const std::string second = FileBytes(freshSecond.path() / kName);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / kName;
+    ASSERT_EQ(SaveLines(folder.path(), 5), kSaved);
+    ASSERT_EQ(link(file.c_str(), (folder.path() / "other.txt").c_str()), 0);
+    ASSERT_TRUE(pipe(gHeld) == 0 && pipe(gGoOn) == 0);
 
-  const pid_t held = fork();
-  if (held == 0) {
-    struct sigaction action {};
-    action.sa_sigaction = HoldCut;
-    action.sa_flags = SA_SIGINFO;
-    if (sigaction(SIGSYS, &action, nullptr) != 0 ||
-        !FilterSystemCall(SYS_ftruncate, SECCOMP_RET_TRAP)) {
-      _exit(2);
+    const pid_t held = fork();
+    if (held == 0) {
+      struct sigaction action {};
+      action.sa_sigaction = HoldCut;
+      action.sa_flags = SA_SIGINFO;
+      if (sigaction(SIGSYS, &action, nullptr) != 0 ||
+          !FilterSystemCall(SYS_ftruncate, SECCOMP_RET_TRAP)) {
+        _exit(2);
+      }
+      _exit(SaveLines(folder.path(), 3) == kSaved ? 0 : 1);
     }
-    _exit(SaveLines(folder.path(), 3) == kSaved ? 0 : 1);
-  }
-  char signal = 0;
-  const bool wasHeld = read(gHeld[0], &signal, 1) == 1;
-  const Message second = wasHeld ? SaveLines(folder.path(), 200) : Message{};
-  EXPECT_EQ(write(gGoOn[1], "g", 1), 1);
-  int status = 0;
-  waitpid(held, &status, 0);
-  for (const int end : {gHeld[0], gHeld[1], gGoOn[0], gGoOn[1]}) close(end);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no seccomp filter";
-  ASSERT_TRUE(wasHeld);
+    char signal = 0;
+    const bool wasHeld = read(gHeld[0], &signal, 1) == 1;
+    std::thread letGo;
+    if (c.letGo) {
+      letGo = std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(write(gGoOn[1], "g", 1), 1);
+      });
+    }
+    const Message message = wasHeld ? SaveLines(folder.path(), 200) : Message{};
+    if (c.letGo) {
+      letGo.join();
+    } else {
+      EXPECT_EQ(write(gGoOn[1], "g", 1), 1);
+    }
+    int status = 0;
+    waitpid(held, &status, 0);
+    for (const int end : {gHeld[0], gHeld[1], gGoOn[0], gGoOn[1]}) close(end);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no seccomp filter";
+    ASSERT_TRUE(wasHeld);
 
-  EXPECT_EQ(second, NotSavedIn(kFileInUse, folder.path()));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the held save failed";
-  EXPECT_EQ(FileBytes(file), first);
-  EXPECT_EQ(FileBytes(folder.path() / "other.txt"), first);
-  EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+    EXPECT_EQ(message, c.letGo ? kSaved : NotSavedIn(kFileInUse, folder.path()));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the held save failed";
+    EXPECT_EQ(FileBytes(file), c.letGo ? second : first);
+    EXPECT_EQ(FileBytes(folder.path() / "other.txt"), FileBytes(file));
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"other.txt", "결과저장.txt"}));
+  }
 }
 
 // In a sticky folder open to all, such as /tmp, a link is followed only

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include "numeric/number_text.h"
 #include "report/result_file_writer.h"
+#include "report/result_folder.h"
 
 namespace kodelcalc {
 
@@ -20,10 +20,10 @@ struct SystemServices {
   // The moment of a save, in the user's short date and long time forms.
   std::function<SaveMoment()> now;
 
-  // The folder of the result file: the toolkits give the working folder as
-  // the program found it at start, as an absolute path; "." is the working
-  // folder as it is at each save.
-  std::filesystem::path resultFolder = ".";
+  // The folder of the result file: the desktop toolkits give the working
+  // folder as the program found it at start (ResultFolder::WorkingFolder);
+  // "." is the working folder as it is at each save.
+  ResultFolder resultFolder;
 
   // Hands a web address to the user's default browser and returns at once;
   // false when it could not be handed on.

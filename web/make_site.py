@@ -3,7 +3,8 @@
 
     make_site.py --source web/site --script web/script --interface web/page_interface.txt \\
                  --wasm kodelcalc.wasm [--picture ui/NAME.bmp ...] \\
-                 --icons packaging/icons --node node --out build/web
+                 --icons packaging/icons --node node [--version 0.2+g1a2b3c4] \\
+                 [--document NAME=PATH ...] --out build/web
 
 The folder gets the page, its manifest and icons, the module, the windows'
 pictures as PNGs of the same names (from the desktop programs' BMPs), and
@@ -16,8 +17,12 @@ it (made here by web/prerender.mjs, which runs the page's scripts and
 module under Node.js), and the page's script (the modules of --script and
 the one made from the page's interface, checked against it and joined:
 page_interface.py, join_script.py); its Content-Security-Policy allows
-those inline parts by their SHA-256 hashes and nothing else inline. Files
-of an earlier build that are not made again go.
+those inline parts by their SHA-256 hashes and nothing else inline. Beside
+them, for those who host it and not for the page, which neither loads nor
+keeps them: version.txt, the version, and each document (the licence, the
+third-party notices). Files of an earlier build that are not made again
+go. Every file is 0644 and every folder 0755, whatever the umask, so that
+any web host serves them.
 """
 
 import argparse
@@ -25,6 +30,7 @@ import base64
 import hashlib
 import html
 import json
+import os
 import pathlib
 import re
 import subprocess
@@ -137,6 +143,8 @@ def main():
     parser.add_argument("--picture", type=pathlib.Path, action="append", default=[])
     parser.add_argument("--icons", type=pathlib.Path, required=True)
     parser.add_argument("--node", default="node")
+    parser.add_argument("--version")
+    parser.add_argument("--document", action="append", default=[], metavar="NAME=PATH")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
 
@@ -172,6 +180,13 @@ def main():
     worker = worker.replace("@FILES@", ", ".join(f"'{name}'" for name in listed))
     files["service-worker.js"] = worker.encode("utf-8")
 
+    # Not the page's: neither in the worker's list nor in its version.
+    if args.version:
+        files["version.txt"] = (args.version + "\n").encode("utf-8")
+    for document in args.document:
+        name, _, path = document.partition("=")
+        files[name] = pathlib.Path(path).read_bytes()
+
     args.out.mkdir(parents=True, exist_ok=True)
     for old in sorted(args.out.rglob("*"), reverse=True):
         name = old.relative_to(args.out).as_posix()
@@ -184,6 +199,9 @@ def main():
         target.parent.mkdir(parents=True, exist_ok=True)
         if not target.exists() or target.read_bytes() != data:
             target.write_bytes(data)
+        os.chmod(target, 0o644)
+    for folder in [args.out, *(path for path in args.out.rglob("*") if path.is_dir())]:
+        os.chmod(folder, 0o755)
 
 
 if __name__ == "__main__":

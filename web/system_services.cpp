@@ -17,7 +17,7 @@ SystemServices WebSystemServices() {
     page::Moment now = page::Now();
     return SaveMoment{std::move(now.date), std::move(now.time)};
   };
-  services.resultFolder = std::filesystem::path(kDownloadFolder);
+  services.resultFolder = ResultFolder(kDownloadFolder);
   services.openWebAddress = page::OpenTab;
   return services;
 }

@@ -68,11 +68,9 @@ SystemServices Win32SystemServices() {
     GetLocalTime(&now);
     return MomentTexts(now);
   };
-  // The working folder as the program starts, absolute, so that a save
-  // that fails names it even once the folder is gone (empty, which is the
-  // working folder too, when the system cannot tell it).
-  std::error_code unknown;
-  services.resultFolder = std::filesystem::current_path(unknown);
+  // The working folder as the program starts, which Windows keeps from
+  // being renamed or removed while the program runs.
+  services.resultFolder = ResultFolder::WorkingFolder();
   services.openWebAddress = OpenInDefaultBrowser;
   return services;
 }

@@ -65,7 +65,7 @@ SCRIPT_CHANGES = [
      "export function makeFrame(record, fields)",
      "makeFrame takes (record, fields), not (record, control, fields)"),
     ("a name of another module used without its import", "start.js",
-     "  startFromThePage();\n  // Once", "  startFromThePage();\n  closeListMenu();\n  // Once",
+     "  startFromThePage();\n  // The program", "  startFromThePage();\n  closeListMenu();\n  // The program",
      "start.js: uses 'closeListMenu' of result_list.js without importing it"),
     ("a name declared at the top of two modules", "start.js",
      "function whenIdle(work) {", "function place(work) {",

@@ -34,7 +34,7 @@ TEST(Win32Services, TheMomentIsInTheShortDateAndLongTimeForms) {
 }
 
 // The working folder as the program started in it, held as an absolute
-// path, so that a failed save names it whatever becomes of it.
+// path, so that a failed save names it.
 TEST(Win32Services, ResultFolderIsTheWorkingFolderAtStart) {
   const std::filesystem::path working = std::filesystem::current_path();
   const testing::TemporaryFolder started;
@@ -42,8 +42,8 @@ TEST(Win32Services, ResultFolderIsTheWorkingFolderAtStart) {
   const std::filesystem::path expected = std::filesystem::current_path();
   const SystemServices services = Win32SystemServices();
   std::filesystem::current_path(working);
-  EXPECT_EQ(services.resultFolder, expected);
-  EXPECT_TRUE(services.resultFolder.is_absolute());
+  EXPECT_EQ(services.resultFolder.path(), expected);
+  EXPECT_TRUE(services.resultFolder.path().is_absolute());
 }
 
 }  // namespace
