@@ -1,28 +1,46 @@
 #!/usr/bin/env python3
 """Times the web version in one headless Chromium, as docs/performance.md reports.
 
-    web_benchmark.py [--rounds N] [--expectations EXPORTER] SITE
+    web_benchmark.py [--rounds N] [--throttled-rounds N] [--presses N] [--variant NAME=SITE]
+                     [--expectations EXPORTER] SITE
 
-1. Start: from navigation to the main window's buttons answering a click
-   (the message box of a button whose calculator is still under
-   development shows; the first of those that the tests' expected layouts
-   list, exported by EXPORTER, by default the web build's
-   build/wasm/tests/web/export_expectations.wasm), against two static pages
-   with the same 13 buttons: the page itself made static (its head, style
-   sheet and font, and the main window's elements as the program made
-   them, taken from the running page) and a bare page of 13 plain buttons
-   (bench/web_bare), which the goal of 1.5 times is measured against.
-   Alternated first visits: each in a new tab, and so a new page process,
-   with the caches and the service worker bypassed, so that every file
-   comes from the server on 127.0.0.1 (web/serve.mjs). A button is clicked
-   once it shows: the page's style sheets are in and it has its place,
-   where a user's click would land.
-2. A press of 계산하기 on 천명 경험치 계산: the click's handler and the layout
-   it causes, with 0 and with 1,000 lines in the list; the first one, in
-   each of several new tabs, once the page has done its idle work and the
-   window has shown, as a player's first press comes.
-3. Everything the page loads, compressed with gzip -9.
-Chromium is the one on PATH or named by KODELCALC_CHROMIUM.
+1. Start, in one run, alternating four pages: a bare page of 13 plain
+   buttons (bench/web_bare, the goals' baseline), a plain form page with
+   its script inline (bench/web_form, as community calculator pages are
+   made), the page made static (the site's index.html with its main window
+   and style sheet but no script; bench/web_bare's script makes its buttons
+   answer) and the program. Three kinds of visits, each in a new tab (a new
+   page process, as a player's visit has):
+   - first visits, with the caches and the service worker bypassed, every
+     file from the server (web/serve.mjs on 127.0.0.1);
+   - repeat visits, after one visit that filled the HTTP cache and, for
+     the program, installed its service worker, which is stopped before
+     each visit, as it is when a player comes back;
+   - first visits on a throttled network: 40 ms latency, 10 Mbit/s.
+   Each visit gives three times from navigation, for a button of the main
+   window whose calculator is still under development (the first of those
+   that the tests' expected layouts list, exported by EXPORTER, by default
+   the web build's build/wasm/tests/web/export_expectations.wasm), or the
+   form's button:
+   - painted: the button shown, by the browser's Element Timing of its
+     text (or, where the program's start replaced the page's own button
+     before that paint reached the screen, the first contentful paint, if
+     the frame that drew the button was the first with content);
+   - live: the page takes clicks (it says so by <html data-live>); the
+     program keeps a click until its module has made the window;
+   - answered: a click made at the first paint (or once the page is live,
+     if later) answered: the message box "개발중입니다." shows, or the page
+     marks the click as answered.
+   "Painted and live" is the later of the first two.
+2. A press of 계산하기 on 천명 경험치 계산 with the layout it causes: the first
+   one in each of several new tabs, after the page's idle work, as a
+   player's first press comes; then --presses presses in one window, the
+   list growing by five lines each.
+3. Everything a first visit loads, each file compressed with gzip -9, and
+   what the service worker adds for offline use (the files it lists).
+--variant adds another build of the site as one more page of the same run,
+to compare a change with what it changes. Chromium is the one on PATH or
+named by KODELCALC_CHROMIUM.
 """
 
 import argparse
@@ -40,53 +58,107 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "
 import browser_test  # noqa: E402  (the tests' server and browser)
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
-BARE = pathlib.Path(__file__).resolve().parent / "web_bare"
+HERE = pathlib.Path(__file__).resolve().parent
+BARE = HERE / "web_bare"
+FORM = HERE / "web_form"
 FIRST_PRESSES = 9  # first presses, each in a new tab
+THROTTLED = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8,
+             "uploadThroughput": 10e6 / 8}
 
-# Clicks the button BUTTON, whose calculator is still under development,
-# as soon as it shows, again at each change of the page and every
-# millisecond or so, until the click is answered; records when, from
-# navigation.
+# Measures one visit from the document's start, into window.__visit: when
+# the target's text is painted (Element Timing: the attribute is set on the
+# elements that hold its text as soon as it is in the page, before any paint
+# of it), when the page says it takes clicks, and when the one click, made
+# right after the first frame that drew the target (or once the page is
+# live, if later), was answered.
 PROBE = """
 (() => {
+  const target = %s;
+  const visit = window.__visit = {
+    painted: null, contentful: null, live: null, drawn: null, clicked: null, answered: null };
   const answered = () => document.querySelector('[role="alertdialog"]') ||
     (document.body && document.body.dataset.answered);
-  // The style sheets first: a layout forced before they are in would be
-  // one that no user's click causes.
-  const shows = (button) =>
-    [...document.querySelectorAll('link[rel="stylesheet"]')].every((link) => link.sheet) &&
-    button.checkVisibility({ visibilityProperty: true }) &&
-    button.getBoundingClientRect().width > 0;
-  const tryClick = () => {
-    if (window.__answeredAt !== undefined) return;
-    const button = document.querySelector('[data-name="BUTTON"], #BUTTON');
-    if (!button || !shows(button)) return;
+  let button = null;
+  const clickOnce = () => {
+    if (visit.clicked !== null || visit.drawn === null || visit.live === null) return;
+    visit.clicked = performance.now();
     button.click();
-    if (answered()) window.__answeredAt = performance.now();
+    if (answered()) visit.answered = performance.now();
   };
-  new MutationObserver(tryClick).observe(document, { childList: true, subtree: true });
-  // A page's script may make the buttons answer later than they appear.
-  const timer = setInterval(() => {
-    tryClick();
-    if (window.__answeredAt !== undefined) clearInterval(timer);
-  }, 1);
-  document.addEventListener('DOMContentLoaded', tryClick);
+  const check = () => {
+    if (visit.live === null && document.documentElement?.dataset.live !== undefined) {
+      visit.live = performance.now();
+      clickOnce();
+    }
+    if (!button || !button.isConnected) {
+      // The program makes its button again once its module is there; the
+      // first of them painted counts.
+      const found = document.querySelector(target);
+      if (found && visit.painted === null) {
+        const walker = document.createTreeWalker(found, NodeFilter.SHOW_TEXT);
+        for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+          if (!text.data.trim()) continue;
+          for (let at = text.parentElement; at && found.contains(at); at = at.parentElement) {
+            at.setAttribute('elementtiming', 'target');
+          }
+          break;
+        }
+      }
+      if (found) button = found;
+    }
+    if (visit.clicked !== null && visit.answered === null && answered()) {
+      visit.answered = performance.now();
+    }
+  };
+  new MutationObserver(check).observe(document, {
+    childList: true, subtree: true, attributes: true, attributeFilter: ['data-live', 'data-answered'],
+  });
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.identifier === 'target' && visit.painted === null) {
+        visit.painted = entry.renderTime || entry.loadTime;
+      }
+    }
+  }).observe({ type: 'element', buffered: true });
+  // A button removed before its paint reached the screen (the program
+  // makes its window in place of the page's own) has no Element Timing:
+  // then the first contentful paint counts, where the frame that drew the
+  // button was the first with content (it came before that paint).
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === 'first-contentful-paint') visit.contentful = entry.startTime;
+    }
+  }).observe({ type: 'paint', buffered: true });
+  // The first frame that draws the button: the click comes in the task
+  // right after it, as a player's click on what the page shows.
+  const frame = () => {
+    if (visit.drawn !== null) return;
+    requestAnimationFrame(frame);
+    if (button && button.isConnected && button.checkVisibility({ visibilityProperty: true })) {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        if (visit.drawn !== null) return;
+        visit.drawn = performance.now();
+        clickOnce();
+      };
+      channel.port2.postMessage(0);
+    }
+  };
+  requestAnimationFrame(frame);
 })();
 """
 
-# The main window as the page shows it: its elements, whose places move
-# from their style attributes (which the page's security policy keeps out
-# of markup) to rules of a style sheet.
-MAIN_WINDOW = """
-const copy = document.getElementById('desktop').cloneNode(true);
-const rules = [];
-copy.querySelectorAll('[style]').forEach((element, i) => {
-  element.dataset.placed = String(i);
-  rules.push(`[data-placed="${i}"] { ${element.getAttribute('style')} }`);
-  element.removeAttribute('style');
-});
-return [copy.outerHTML, rules.join('\\n')];
-"""
+# Each page's name in the report, and its button to click (BUTTON: the
+# main window's, by its form name).
+PAGES = {
+    "bare": ("a bare page of 13 buttons", "#BUTTON"),
+    "form": ("a plain form page", "#compute"),
+    "static": ("the page made static", '[data-name="BUTTON"]'),
+    "program": ("the program", '[data-name="BUTTON"]'),
+}
+# On repeat visits, also the program with its service worker bypassed: what
+# the browser's HTTP cache alone gives it.
+HTTP_CACHE_ALONE = ("the program, HTTP cache alone", '[data-name="BUTTON"]')
 
 
 def unfinished_button(exporter):
@@ -100,27 +172,16 @@ def unfinished_button(exporter):
     return expected["unfinishedButtons"][0]
 
 
-def static_page(site, driver, address, folder, button):
-    """Writes into `folder` the page of `site` as it shows its main window,
-    made static: the same head and style sheet, the main window's elements,
-    and bench/web_bare's script, which makes each button answer a click."""
-    driver.get(address)
-    browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-        "return document.querySelector(arguments[0])", f'[data-name="{button}"]'))
-    desktop, places = driver.execute_script(MAIN_WINDOW)
+def static_page(site, folder):
+    """Writes into `folder` the site's page with its main window and style
+    sheet but without its scripts, and bench/web_bare's script, which makes
+    each button answer a click."""
     page = (site / "index.html").read_text(encoding="utf-8")
-    if '<div id="desktop"></div>' not in page:
-        raise RuntimeError("the page has changed: no empty desktop in its index.html")
-    page = page.replace('<div id="desktop"></div>', desktop)
-    page = page.replace(" 'wasm-unsafe-eval'", "")
-    # The program's script and the preloads of its files give way to the
-    # bare script, at the end, where the buttons are there when it runs.
-    page = re.sub(r'<script [^>]*src="kodelcalc.js"[^>]*></script>\n', "", page)
-    page = re.sub(r'<link rel="(modulepreload|preload)"[^>]*>\n', "", page)
-    page = page.replace("</body>", '<script src="bare.js" async></script>\n</body>')
+    page, scripts = re.subn(r"<script\b[^>]*>.*?</script>", "", page, flags=re.S)
+    if scripts != 2 or 'data-prerendered' not in page:
+        raise RuntimeError("the page has changed: not two inline scripts and its main window")
+    page = page.replace("</body>", '<script src="bare.js" defer></script>\n</body>')
     (folder / "index.html").write_text(page, encoding="utf-8")
-    style = (site / "kodelcalc.css").read_text(encoding="utf-8")
-    (folder / "kodelcalc.css").write_text(style + "\n" + places + "\n", encoding="utf-8")
     shutil.copy(site / "manifest.webmanifest", folder)
     shutil.copytree(site / "icons", folder / "icons")
     shutil.copy(BARE / "bare.js", folder)
@@ -139,80 +200,115 @@ return times;
 """
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rounds", type=int, default=30)
-    parser.add_argument("--expectations", type=pathlib.Path,
-                        default=ROOT / "build" / "wasm" / "tests" / "web" / "export_expectations.wasm")
-    parser.add_argument("site", type=pathlib.Path)
-    args = parser.parse_args()
-    button = unfinished_button(args.expectations)
-    probe = PROBE.replace("BUTTON", button)
+def quantile(values, q):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
 
-    site = browser_test.Server(args.site)
-    bare = browser_test.Server(BARE)
-    folder = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-static-page-"))
-    browser = browser_test.Browser()
-    driver = browser.driver
-    static = None
-    try:
-        static_page(args.site, driver, site.address, folder, button)
-        static = browser_test.Server(folder)
 
-        def new_tab():
-            """A new tab in place of the one open, with the caches and the
-            service worker bypassed."""
-            old = driver.current_window_handle
-            driver.switch_to.new_window("tab")
-            new = driver.current_window_handle
-            driver.switch_to.window(old)
-            driver.close()
-            driver.switch_to.window(new)
-            browser.cdp("Network.enable")
-            browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
-            browser.cdp("Network.setBypassServiceWorker", bypass=True)
-            browser.desktop_screen()
+class Bench:
+    def __init__(self, site, variants, button):
+        self.site = site
+        self.button = button
+        self.servers = {}
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kodelcalc-static-page-"))
+        static_page(site, self.folder)
+        for name, folder in (("bare", BARE), ("form", FORM), ("static", self.folder),
+                             ("program", site), *variants.items()):
+            self.servers[name] = browser_test.Server(folder, isolated=True)
+        self.browser = browser_test.Browser()
+        self.driver = self.browser.driver
 
-        def first_visit(address):
-            """The time to the answer of a first visit of `address`, in a
-            new tab."""
-            new_tab()
-            browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=probe)
-            driver.get(address)
-            for _ in range(500):
-                at = driver.execute_script("return window.__answeredAt")
-                if at is not None:
+    def close(self):
+        self.browser.quit()
+        for server in self.servers.values():
+            server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def new_tab(self, fresh, network=None, bypass_worker=None):
+        """A new tab in place of the one open: `fresh` bypasses the caches
+        and the service worker (or `bypass_worker` says); `network`
+        throttles it."""
+        driver = self.driver
+        old = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        new = driver.current_window_handle
+        driver.switch_to.window(old)
+        driver.close()
+        driver.switch_to.window(new)
+        cdp = self.browser.cdp
+        cdp("Network.enable")
+        cdp("Network.setCacheDisabled", cacheDisabled=fresh)
+        cdp("Network.setBypassServiceWorker",
+            bypass=fresh if bypass_worker is None else bypass_worker)
+        cdp("Network.emulateNetworkConditions", **(network or {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}))
+        self.browser.desktop_screen()
+
+    def visit(self, name, kind):
+        """One visit of page `name` of `kind` (first, repeat, throttled):
+        its times, and the files it loaded as (name, transferred)."""
+        cdp = self.browser.cdp
+        if kind == "repeat":
+            cdp("ServiceWorker.enable")
+            cdp("ServiceWorker.stopAllWorkers")
+        alone = name == "http-cache"
+        self.new_tab(kind != "repeat", THROTTLED if kind == "throttled" else None,
+                     bypass_worker=True if alone else None)
+        target = (HTTP_CACHE_ALONE if alone else PAGES[name])[1].replace("BUTTON", self.button)
+        cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE % json.dumps(target))
+        self.driver.get(self.servers["program" if alone else name].address)
+        visit = None
+        for _ in range(2000):
+            visit = self.driver.execute_script("return window.__visit")
+            if visit and visit["answered"] is not None and visit["drawn"] is not None:
+                contentful = visit["contentful"]
+                if contentful is not None and contentful >= visit["drawn"]:
+                    visit["painted"] = min(visit["painted"] or contentful, contentful)
+                if visit["painted"] is not None:
                     break
-            else:
-                raise RuntimeError(f"no answer from {address}")
-            # Every file from the server: nothing from a cache or a worker.
-            kept = driver.execute_script(
-                "return performance.getEntriesByType('navigation').concat("
-                "performance.getEntriesByType('resource'))"
-                ".filter((e) => e.transferSize === 0).map((e) => e.name)")
+        else:
+            raise RuntimeError(f"no answer from {name} ({kind}): {visit}")
+        files = self.driver.execute_script(
+            "return performance.getEntriesByType('navigation').concat("
+            "performance.getEntriesByType('resource'))"
+            ".map((e) => [e.name, e.transferSize, e.workerStart > 0])")
+        if kind != "repeat":
+            kept = [f[0] for f in files if f[1] == 0]
             if kept:
                 raise RuntimeError(f"not a first visit: {', '.join(kept)} came from a cache")
-            return at
+        return visit, files
 
-        pages = {"bare": bare.address, "static": static.address, "program": site.address}
-        for address in pages.values():
-            first_visit(address)  # a first load of each, not counted
+    def warm(self, name):
+        """A visit that fills the HTTP cache and, for the program, installs
+        its service worker, which then controls the page."""
+        self.new_tab(False)
+        self.driver.get(self.servers[name].address)
+        if name not in ("bare", "form", "static"):
+            browser_test.WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+                "return navigator.serviceWorker.controller !== null"))
+
+    def visits(self, kind, rounds):
+        pages = [*PAGES, "http-cache"] if kind == "repeat" else list(PAGES)
         times = {name: [] for name in pages}
-        for _ in range(args.rounds):
-            for name, address in pages.items():
-                times[name].append(first_visit(address))
+        files = {}
+        for name in pages:
+            self.visit(name, kind)  # a first load of each, not counted
+        for _ in range(rounds):
+            for name in pages:
+                visit, files[name] = self.visit(name, kind)
+                times[name].append(visit)
+        return times, files
 
-        # A player's first press comes after the main window has shown and
-        # the page has done the work it leaves for its idle time (a second
-        # idle period comes after it), and after the calculator's window has
-        # shown: one in each of FIRST_PRESSES new tabs; the presses that
-        # follow in the last of them.
+    def presses(self, count):
+        """The first press in each of FIRST_PRESSES new tabs, and `count`
+        presses in one window."""
+        driver = self.driver
         firsts = []
         for _ in range(FIRST_PRESSES):
-            new_tab()
-            driver.get(site.address)
+            self.new_tab(True)
+            driver.get(self.servers["program"].address)
             browser_test.WebDriverWait(driver, 10).until(lambda d: d.execute_script(
-                "return document.querySelector('[data-name=kocalcmi]')"))
+                "return document.documentElement.dataset.ready === 'true'"))
             driver.execute_async_script(
                 "requestIdleCallback(() => requestIdleCallback(arguments[0]))")
             driver.execute_script("document.querySelector('[data-name=kocalcmi]').click()")
@@ -221,50 +317,119 @@ def main():
             button = driver.execute_script(
                 "return document.querySelector('[data-form=komi] [data-name=Command1]')")
             firsts += driver.execute_script(PRESS, button, 1)
-        short = driver.execute_script(PRESS, button, 100)
-        driver.execute_script(PRESS, button, 100)  # 1,005 lines, with the first press
-        long = driver.execute_script(PRESS, button, 100)
+        later = []
+        while len(later) < count:
+            later += driver.execute_script(PRESS, button, min(500, count - len(later)))
+        lines = driver.execute_script(
+            "return document.querySelectorAll('[data-form=komi] [role=option]').length")
+        return firsts, later, lines
 
-        compressed = {}
-        for path in sorted(args.site.rglob("*")):
-            if path.is_file():
-                compressed[path.relative_to(args.site).as_posix()] = len(
-                    gzip.compress(path.read_bytes(), 9))
+
+def label(name):
+    return HTTP_CACHE_ALONE[0] if name == "http-cache" else PAGES[name][0]
+
+
+def spread(values):
+    return (f"{statistics.median(values):6.1f} ms ({quantile(values, 0.25):.1f} to "
+            f"{quantile(values, 0.75):.1f})")
+
+
+def report(title, times, rounds):
+    print(f"{title} ({rounds} rounds; medians, middle half in brackets):")
+    print(f"  {'':28} {'painted':24} {'painted and live':24} {'answered click':24}")
+    figures = {}
+    for name, visits in times.items():
+        painted = [v["painted"] for v in visits]
+        live = [max(v["painted"], v["live"]) for v in visits]
+        answered = [v["answered"] for v in visits]
+        figures[name] = [statistics.median(x) for x in (painted, live, answered)]
+        print(f"  {label(name):28} {spread(painted):24} {spread(live):24} {spread(answered):24}")
+    bare = figures["bare"]
+    for name in times:
+        if name == "bare":
+            continue
+        ratios = "  ".join(f"{f / b:5.2f} x" for f, b in zip(figures[name], bare))
+        print(f"  {'  / bare':28} {ratios}" if name == "http-cache" else
+              f"  {label(name) + ' / bare':28} {ratios}")
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rounds", type=int, default=30)
+    parser.add_argument("--throttled-rounds", type=int, default=15)
+    parser.add_argument("--presses", type=int, default=10000)
+    parser.add_argument("--variant", action="append", default=[], metavar="NAME=SITE",
+                        help="another build of the site, timed as a fifth page in the same run")
+    parser.add_argument("--expectations", type=pathlib.Path,
+                        default=ROOT / "build" / "wasm" / "tests" / "web" / "export_expectations.wasm")
+    parser.add_argument("site", type=pathlib.Path)
+    args = parser.parse_args()
+    variants = {}
+    for variant in args.variant:
+        name, _, folder = variant.partition("=")
+        PAGES[name] = (f"variant {name}", '[data-name="BUTTON"]')
+        variants[name] = pathlib.Path(folder)
+
+    bench = Bench(args.site, variants, unfinished_button(args.expectations))
+    try:
+        first, first_files = bench.visits("first", args.rounds)
+        for name in PAGES:
+            bench.warm(name)
+        repeat, _ = bench.visits("repeat", args.rounds)
+        throttled, _ = bench.visits("throttled", args.throttled_rounds)
+        firsts, later, lines = bench.presses(args.presses)
     finally:
-        browser.quit()
-        site.stop()
-        bare.stop()
-        if static:
-            static.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+        bench.close()
 
-    def quantile(values, q):
-        ordered = sorted(values)
-        return ordered[min(len(ordered) - 1, int(q * len(ordered)))]
+    print("Chromium, each visit in a new tab; times from navigation.")
+    f = report("First visits", first, args.rounds)
+    r = report("Repeat visits (HTTP cache; the program's service worker stopped before each)",
+               repeat, args.rounds)
+    t = report("First visits, throttled to 40 ms and 10 Mbit/s", throttled, args.throttled_rounds)
+    print("Goals against the bare page:")
+    goals = [
+        ("first visit, painted", f["program"][0] / f["bare"][0], 1.1),
+        ("first visit, painted and live", f["program"][1] / f["bare"][1], 1.4),
+        ("first visit, a click at the first paint answered", f["program"][2] / f["bare"][2], 2.0),
+        ("repeat visit, painted and live", r["program"][1] / r["bare"][1], 1.2),
+        ("throttled, painted", t["program"][0] / t["bare"][0], 1.0),
+        ("throttled, live (answered click)", t["program"][2] / t["bare"][2], 2.0),
+    ]
+    for what, ratio, goal in goals:
+        verdict = "met" if ratio <= goal else f"missed by {ratio / goal - 1:.0%}"
+        print(f"  {what:52} {ratio:5.2f} x (at most {goal} x: {verdict})")
 
-    def spread(values):
-        ordered = sorted(values)
-        return (f"{statistics.median(values):5.1f} ms (middle half "
-                f"{quantile(ordered, 0.25):.1f} to {quantile(ordered, 0.75):.1f})")
-
-    program = statistics.median(times["program"])
-    print(f"Start, navigation to the buttons answering a click (first visits in new tabs; "
-          f"{args.rounds} rounds, medians):")
-    print(f"  bare page of 13 buttons      {spread(times['bare'])}")
-    print(f"  the page made static         {spread(times['static'])}")
-    print(f"  the program                  {spread(times['program'])}")
-    print(f"  the program against the bare page  "
-          f"{program / statistics.median(times['bare']):.2f} x (at most 1.5 x); "
-          f"against the page made static {program / statistics.median(times['static']):.2f} x")
-    print("A press of 계산하기 on 천명 경험치 계산 (median / 95th percentile; at most 2 ms):")
-    print(f"  the first press            {statistics.median(firsts):7.2f} ms "
+    print("A press of 계산하기 on 천명 경험치 계산 with its layout:")
+    print(f"  the first press            {statistics.median(firsts):6.2f} ms "
           f"({min(firsts):.2f} to {max(firsts):.2f}, {len(firsts)} new tabs)")
-    print(f"  list of 5 to 500 lines     {statistics.median(short):7.2f} / {quantile(short, 0.95):.2f} ms")
-    print(f"  list of 1,005 to 1,500     {statistics.median(long):7.2f} / {quantile(long, 0.95):.2f} ms")
-    total = sum(compressed.values())
-    print(f"Everything the page loads, gzip -9: {total / 1024:.1f} KiB (at most 300 KB)")
-    for name, size in sorted(compressed.items(), key=lambda item: -item[1]):
-        print(f"  {name:28} {size / 1024:7.1f} KiB")
+    print(f"  {len(later):,} presses after it, to {lines:,} lines: median "
+          f"{statistics.median(later):.2f} ms, 95th percentile {quantile(later, 0.95):.2f}, "
+          f"99th {quantile(later, 0.99):.2f}, largest {max(later):.2f}; "
+          f"{sum(1 for t in later if t > 1)} above 1 ms (at most 1 ms)")
+    tail = later[-max(1, len(later) // 100):]
+    print(f"  the last {len(tail)}: median {statistics.median(tail):.2f} ms, "
+          f"95th percentile {quantile(tail, 0.95):.2f}")
+
+    origin = bench.servers["program"].address
+    loaded = sorted({name[len(origin):] or "index.html" for name, _, _ in first_files["program"]})
+    sizes = {}
+    for path in sorted(args.site.rglob("*")):
+        if path.is_file():
+            sizes[path.relative_to(args.site).as_posix()] = len(gzip.compress(path.read_bytes(), 9))
+    first_total = sum(sizes[name] for name in loaded if name in sizes)
+    print(f"A first visit loads, each file with gzip -9: {first_total / 1000:.1f} KB "
+          f"(at most 150 KB); the module {sizes['kodelcalc.wasm'] / 1000:.1f} KB (at most 100 KB)")
+    for name in loaded:
+        print(f"  {name:28} {sizes.get(name, 0) / 1000:7.1f} KB")
+    # What the service worker keeps (its list of files) besides.
+    worker = (args.site / "service-worker.js").read_text(encoding="utf-8")
+    kept = re.findall(r"'([^']+)'", re.search(r"const FILES = \[([^\]]*)\]", worker).group(1))
+    rest = {name: sizes[name] for name in kept if name in sizes and name not in loaded}
+    print(f"The service worker's install adds, for offline use: {sum(rest.values()) / 1000:.1f} KB "
+          f"(the site's files in all {sum(sizes.values()) / 1000:.1f} KB)")
+    for name, size in sorted(rest.items(), key=lambda item: -item[1]):
+        print(f"  {name:28} {size / 1000:7.1f} KB")
 
 
 if __name__ == "__main__":

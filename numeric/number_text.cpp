@@ -1,5 +1,7 @@
 #include "numeric/number_text.h"
 
+#include "numeric/significant_digits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -121,30 +123,6 @@ std::optional<double> ValueOf(const DecimalText& parsed) {
     return std::nullopt;
   }
   return value;
-}
-
-// |x| correctly rounded to 15 significant digits: the digits, always 15,
-// and the decimal exponent of the first. x is finite and not zero.
-struct SignificantForm {
-  std::string digits;
-  int exponent = 0;
-};
-
-SignificantForm SignificantDigitsOf(double x) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                    std::fabs(x), std::chars_format::scientific,
-                                    kSignificantDigits - 1);
-  const std::string_view text(buffer,
-                              static_cast<std::size_t>(result.ptr - buffer));
-  // text is "d.dddddddddddddde±xx"
-  SignificantForm form;
-  form.digits.push_back(text[0]);
-  const std::size_t e = text.find('e');
-  form.digits.append(text.substr(2, e - 2));
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1),
-                  text.data() + text.size(), form.exponent);
-  return form;
 }
 
 std::optional<std::string> NonFiniteText(double x) {

@@ -54,7 +54,7 @@ constexpr ListingText kTexts[] = {
     {u8"packaging/io.github.kodelcalc.kodelcalc.metainfo.xml.in", true, true},
     {u8"packaging/kodelcalc.1.in", true, false},
     {u8"packaging/읽어보기.txt.in", false, true},
-    {u8"web/site/index.html", false, true},
+    {u8"web/site/index.html.in", false, true},
     {u8"web/site/manifest.webmanifest", false, true},
 };
 

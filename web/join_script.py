@@ -155,10 +155,11 @@ def modules_in(folder, made=None):
     return modules
 
 
-def checked_order(modules, entry):
+def checked_order(modules, entry, entries=None):
     """The modules in the order they run from `entry`, after checking every
     import against what its module exports and every name against the
-    modules that declare it."""
+    modules that declare it; each module must run from one of `entries`
+    (by default `entry` alone)."""
     if entry not in modules:
         raise JoinError(f"no module {entry}")
     declared_in = {}
@@ -195,10 +196,13 @@ def checked_order(modules, entry):
         visiting.discard(name)
         order.append(name)
 
-    visit(entry)
+    for start in entries or [entry]:
+        visit(start)
     for name in modules:
         if name not in order:
             raise JoinError(f"{name}: no module imports it")
+    order.clear()
+    visit(entry)
     return order
 
 
@@ -209,12 +213,27 @@ def joined(folder, entry):
 
 def joined_modules(modules, entry):
     """The one script of `modules`, from `entry`."""
-    order = checked_order(modules, entry)
-    parts = [HEADER]
-    for name in order:
-        parts.append(f"\n// --- {name}\n")
-        parts.append(without_comment_lines(modules[name].body).strip("\n") + "\n")
-    return "".join(parts)
+    return joined_parts(modules, [entry])[0]
+
+
+def joined_parts(modules, entries):
+    """One script for each of `entries`, in order, of `modules` that it runs
+    and no script before it has run: scripts that the page runs one after
+    the other, each using the names the ones before it declared, as the
+    modules would have imported them."""
+    orders = [checked_order(modules, entry, entries) for entry in entries]
+    scripts = []
+    done = set()
+    for order in orders:
+        parts = [HEADER]
+        for name in order:
+            if name in done:
+                continue
+            done.add(name)
+            parts.append(f"\n// --- {name}\n")
+            parts.append(without_comment_lines(modules[name].body).strip("\n") + "\n")
+        scripts.append("".join(parts))
+    return scripts
 
 
 def main():

@@ -476,7 +476,7 @@ def script(interface):
            "// each part promises; change that declaration, not this file. The\n"
            "// numbers, records, exports and imports of the border between the module\n"
            "// and the page.\n\n"]
-    # The program first: its module compiles from the first moment on.
+    # The program first: its module is there before the other modules run.
     for module in ["program.js"] + sorted(set(handlers) - {"program.js"}):
         names = sorted(handlers.get(module, set()) | uses.get(module, set()))
         out.append(f"import {{ {', '.join(names)} }} from './{module}';\n")
@@ -712,10 +712,17 @@ def check_script(interface, modules):
 def joined_script(declaration, folder, entry="start.js"):
     """The page's one script: the modules in `folder` and page_interface.js
     made from `declaration`, checked against it and joined."""
+    return joined_scripts(declaration, folder, [entry])[0]
+
+
+def joined_scripts(declaration, folder, entries):
+    """The page's scripts, one from each of `entries`, which it runs in
+    order (join_script.joined_parts): the modules as joined_script() checks
+    and joins them."""
     interface = read(declaration)
     modules = join_script.modules_in(pathlib.Path(folder), {"page_interface.js": script(interface)})
     check_script(interface, modules)
-    return join_script.joined_modules(modules, entry)
+    return join_script.joined_parts(modules, entries)
 
 
 def main():

@@ -7,11 +7,14 @@
 // with `frame-ancestors 'none'`, which only a header can carry, and
 // `X-Content-Type-Options: nosniff`, `Referrer-Policy: no-referrer` and
 // `Cross-Origin-Opener-Policy: same-origin`.
-//   node web/serve.mjs [--port N] [--max-age SECONDS] FOLDER
+//   node web/serve.mjs [--port N] [--max-age SECONDS] [--isolated] FOLDER
 // Listens on 127.0.0.1 (port 8022 by default; 0 takes a free one), prints
 // the page's address on the first line, and serves until stopped. With
 // --max-age, browsers may keep each file that long without asking, as some
-// hosts let them (the tests' case of a host that caches).
+// hosts let them (the tests' case of a host that caches). With --isolated,
+// also `Cross-Origin-Embedder-Policy: require-corp`, which with the opener
+// policy isolates the page and gives its clocks and paint times their full
+// precision (the benchmark's case).
 import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
@@ -43,19 +46,22 @@ function numberAfter(option, otherwise) {
 }
 const port = numberAfter('--port', 8022);
 const maxAge = numberAfter('--max-age', null);
+const isolated = args.includes('--isolated');
+if (isolated) args.splice(args.indexOf('--isolated'), 1);
 if (args.length !== 1 || !Number.isInteger(port) || (maxAge !== null && !Number.isInteger(maxAge))) {
-  console.error('usage: serve.mjs [--port N] [--max-age SECONDS] FOLDER');
+  console.error('usage: serve.mjs [--port N] [--max-age SECONDS] [--isolated] FOLDER');
   process.exit(2);
 }
 const root = resolve(args[0]);
 
-// The page's policy as its meta tag sets it, with what only a header can
-// say: that no other page may show it in a frame.
+// The page's policy as its meta tag sets it (the web version's allows its
+// inline script and style sheet by their hashes, which each build
+// changes), with what only a header can say: that no other page may show
+// it in a frame. A page without a policy of its own gets that alone.
 //   "default-src 'self'" -> "default-src 'self'; frame-ancestors 'none'"
 function headerPolicy(page) {
   const meta = /<meta\s+http-equiv="Content-Security-Policy"\s+content="([^"]*)"/i.exec(page);
-  const policy = (meta ? meta[1] : "default-src 'self'").replace(/;\s*$/, '');
-  return `${policy}; frame-ancestors 'none'`;
+  return meta ? `${meta[1].replace(/;\s*$/, '')}; frame-ancestors 'none'` : "frame-ancestors 'none'";
 }
 
 // The file that `url` names inside the folder, or null: nothing outside it.
@@ -129,6 +135,7 @@ const server = createServer(async (request, response) => {
     'Cross-Origin-Opener-Policy': 'same-origin',
     'Cache-Control': maxAge === null ? 'no-cache' : `max-age=${maxAge}`,
   };
+  if (isolated) headers['Cross-Origin-Embedder-Policy'] = 'require-corp';
   if (request.method !== 'GET' && request.method !== 'HEAD') {
     response.writeHead(405, { ...headers, Allow: 'GET, HEAD' }).end();
     return;

@@ -12,7 +12,10 @@ chromium-browser) or named by KODELCALC_CHROMIUM; the driver likewise
 """
 
 import argparse
+import base64
 import gzip
+import hashlib
+import http.server
 import json
 import os
 import pathlib
@@ -21,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.error
@@ -112,10 +116,12 @@ def find_program(setting, names):
 
 class Server:
     """web/serve.mjs on 127.0.0.1, on a free port or `port`; with `max_age`,
-    as a host that lets browsers keep its files that many seconds."""
+    as a host that lets browsers keep its files that many seconds; with
+    `isolated`, cross-origin isolated (the benchmark's precise clocks)."""
 
-    def __init__(self, folder, port=0, max_age=None):
+    def __init__(self, folder, port=0, max_age=None, isolated=False):
         options = ["--port", str(port)] + (["--max-age", str(max_age)] if max_age else [])
+        options += ["--isolated"] if isolated else []
         self.process = subprocess.Popen(
             ["node", str(ROOT / "web" / "serve.mjs"), *options, str(folder)],
             stdout=subprocess.PIPE, text=True)
@@ -127,6 +133,64 @@ class Server:
         self.process.terminate()
         self.process.wait(timeout=10)
         self.process.stdout.close()
+
+
+class HoldingServer:
+    """The site as web/serve.mjs serves it, through a proxy on 127.0.0.1
+    that holds back the module (every .wasm) until release(): the page then
+    shows what it shows before its module is there, as long as a test
+    needs."""
+
+    def __init__(self, folder):
+        self.upstream = Server(folder)
+        self.released = threading.Event()
+        outer = self
+
+        class Forward(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.1"
+
+            def do_GET(self):  # noqa: N802 (the server's own name)
+                outer.forward(self)
+
+            def log_message(self, *args):
+                pass
+
+        self.proxy = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Forward)
+        self.proxy.daemon_threads = True
+        threading.Thread(target=self.proxy.serve_forever, daemon=True).start()
+        self.address = f"http://127.0.0.1:{self.proxy.server_address[1]}/"
+
+    def hold(self):
+        self.released.clear()
+
+    def release(self):
+        self.released.set()
+
+    def forward(self, handler):
+        if urllib.parse.urlsplit(handler.path).path.endswith(".wasm"):
+            self.released.wait(60)
+        headers = {name: value for name, value in handler.headers.items()
+                   if name.lower() not in ("host", "connection", "accept-encoding")}
+        request = urllib.request.Request(self.upstream.address.rstrip("/") + handler.path,
+                                         headers=headers)
+        try:
+            response = urllib.request.urlopen(request)
+        except urllib.error.HTTPError as error:
+            response = error
+        body = response.read()
+        handler.send_response(response.status)
+        for name, value in response.headers.items():
+            if name.lower() not in ("connection", "content-length", "transfer-encoding"):
+                handler.send_header(name, value)
+        handler.send_header("Content-Length", str(len(body)))
+        handler.end_headers()
+        handler.wfile.write(body)
+
+    def stop(self):
+        self.release()
+        self.proxy.shutdown()
+        self.proxy.server_close()
+        self.upstream.stop()
 
 
 class Browser:
@@ -220,12 +284,15 @@ class PageTest(unittest.TestCase):
         except TimeoutException:
             self.fail(f"no {what} after {timeout} s")
 
+    # The program's windows shown: not the one the page's HTML shows until
+    # the program has made its own.
     def windows(self):
-        return self.driver.find_elements(By.CSS_SELECTOR, "#desktop > section.window:not(.unshown)")
+        return self.driver.find_elements(
+            By.CSS_SELECTOR, "#desktop > section.window:not(.unshown):not([data-prerendered])")
 
     def window(self, name):
-        found = self.driver.find_elements(
-            By.CSS_SELECTOR, f'#desktop > section.window[data-form="{name}"]:not(.unshown)')
+        found = self.driver.find_elements(By.CSS_SELECTOR, f'#desktop > section.window'
+                                          f'[data-form="{name}"]:not(.unshown):not([data-prerendered])')
         return found[0] if found else None
 
     def control(self, window, name):
@@ -1057,11 +1124,6 @@ class PageRulesTest(PageTest):
     works offline after the first visit."""
 
     def test_the_page_keeps_to_its_own_files_and_policy(self):
-        policy = self.driver.find_element(
-            By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
-        self.assertEqual(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'")
-        scripts = self.driver.find_elements(By.CSS_SELECTOR, "script")
-        self.assertTrue(all(s.get_attribute("src") for s in scripts))
         self.open("kointro")
         self.control("Kocalc", "intro").click()
         resources = self.driver.execute_script(
@@ -1071,11 +1133,50 @@ class PageRulesTest(PageTest):
         self.assertEqual([r for r in resources if not r.startswith(origin)], [])
         self.assertEqual(self.driver.execute_script("return window.__violations"), [])
 
+    def test_the_policy_allows_the_page_own_inline_code_by_its_hashes_only(self):
+        with urllib.request.urlopen(self.server.address) as response:
+            header = response.headers["Content-Security-Policy"]
+            page = response.read().decode("utf-8")
+        meta = re.search(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">', page)
+        self.assertIsNotNone(meta)
+        policy = meta.group(1)
+        # The server sends the page's own policy (and may add to it what
+        # only a header can say).
+        self.assertTrue(header.startswith(policy), header)
+        directives = {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
+        self.assertEqual(directives["default-src"], ["'self'"])
+        for sources in directives.values():
+            self.assertNotIn("'unsafe-inline'", sources)
+            self.assertNotIn("'unsafe-eval'", sources)
+            self.assertNotIn("'unsafe-hashes'", sources)
+
+        def source_of(text):
+            digest = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode()
+            return f"'sha256-{digest}'"
+
+        scripts = re.findall(r"<script\b([^>]*)>(.*?)</script>", page, re.S)
+        styles = re.findall(r"<style\b[^>]*>(.*?)</style>", page, re.S)
+        self.assertEqual(len(scripts), 2)
+        self.assertEqual(len(styles), 1)
+        # Each inline script and style sheet has its hash in the policy, and
+        # the policy no other: nothing inline runs that the build did not put.
+        self.assertEqual(sorted(source_of(text) for attributes, text in scripts),
+                         sorted(s for s in directives["script-src"] if s.startswith("'sha256-")))
+        self.assertEqual([source_of(text) for text in styles],
+                         [s for s in directives["style-src"] if s.startswith("'sha256-")])
+        self.assertTrue(all("src=" not in attributes for attributes, text in scripts))
+        # No inline event handlers or style attributes, which no hash allows.
+        self.assertIsNone(re.search(r"<[^>]*\s(on[a-z]+|style)=", page))
+        # And the browser refused nothing while the page was used.
+        self.open("komi")
+        self.control("komi", "Command1").click()
+        self.assertEqual(self.driver.execute_script("return window.__violations"), [])
+
     def test_the_server_compresses_and_sends_the_headers_a_host_should(self):
         policy = self.driver.find_element(
             By.CSS_SELECTOR, "meta[http-equiv='Content-Security-Policy']").get_attribute("content")
-        for name, encoding in [("kodelcalc.wasm", "br"), ("kodelcalc.js", "br"),
-                               ("kodelcalc.css", "gzip"), ("kointro_picture.png", None)]:
+        for name, encoding in [("kodelcalc.wasm", "br"), ("index.html", "br"),
+                               ("manifest.webmanifest", "gzip"), ("kointro_picture.png", None)]:
             with self.subTest(file=name):
                 accepted = "gzip, br" if encoding == "br" else "gzip"
                 request = urllib.request.Request(self.server.address + name,
@@ -1128,14 +1229,16 @@ class PageRulesTest(PageTest):
         one, two = scratch / "one", scratch / "two"
         shutil.copytree(SITE, one)
         shutil.copytree(SITE, two)
-        # The second version: another worker's version and a script that
+        # The second version: another worker's version and a page that
         # says which it is.
         worker = (two / "service-worker.js").read_text(encoding="utf-8")
         old_cache = re.search(r"const CACHE = '([^']+)'", worker).group(1)
         new_cache = old_cache + "-two"
         (two / "service-worker.js").write_text(worker.replace(old_cache, new_cache), encoding="utf-8")
-        with open(two / "kodelcalc.js", "a", encoding="utf-8") as script:
-            script.write("\ndocument.documentElement.dataset.version = 'two';\n")
+        page = (two / "index.html").read_text(encoding="utf-8")
+        self.assertEqual(page.count("<html "), 1)
+        (two / "index.html").write_text(page.replace("<html ", '<html data-version="two" ', 1),
+                                        encoding="utf-8")
         caches = "caches.keys().then(arguments[0])"
         port = int(urllib.parse.urlsplit(self.server.address).port)
         self.server.stop()
@@ -1178,6 +1281,152 @@ class PageRulesTest(PageTest):
             self.assertEqual(self.list_lines("komi"), EXPECTED["heavenDefaultLines"])
         finally:
             type(self).server = Server(SITE)
+
+
+# A window's elements as a screen reader and the eye meet them: each
+# element's tag, attributes (but the build's marks, styles, autofocus, and
+# the window's number in ids), the state it holds (a list's pick, a field's
+# text), own text and place on the page.
+WINDOW_FACTS = """
+const window = arguments[0];
+const skipped = new Set(['data-prerendered', 'data-p', 'style', 'autofocus', 'selected',
+  'checked', 'value']);
+const numbered = (text) => text.replace(/\\bw\\d+-/g, 'w-');
+return [window, ...window.querySelectorAll('*')].map((element) => {
+  const r = element.getBoundingClientRect();
+  return {
+    tag: element.localName,
+    attributes: [...element.attributes].filter((a) => !skipped.has(a.name))
+      .map((a) => [a.name, numbered(a.value)]).sort(),
+    // What an element holds, whether the page's HTML or a script set it.
+    state: ['selected', 'checked', 'value'].filter((p) => p in element).map((p) => element[p]),
+    text: [...element.childNodes].filter((n) => n.nodeType === 3).map((n) => n.data).join(''),
+    place: [r.left, r.top, r.width, r.height],
+  };
+});
+"""
+
+# Counts the message boxes the page shows, from the document's start.
+MESSAGE_COUNTER = """
+window.__messages = 0;
+new MutationObserver((records) => {
+  for (const record of records) {
+    for (const node of record.addedNodes) {
+      if (node.nodeType === 1 && node.matches('[role="alertdialog"]')) window.__messages += 1;
+    }
+  }
+}).observe(document, { childList: true, subtree: true });
+"""
+
+
+class FirstPaintTest(PageTest):
+    """The main window as the page's HTML shows it before the module is
+    there (the test's server holds the module back): the live window's
+    elements, texts, names, places and focus; and a click or a key on it
+    handled once, when the module is there."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.server.stop()
+        cls.server = HoldingServer(SITE)
+        # Every load asks the server for the module, past the caches and
+        # the service worker.
+        cls.browser.cdp("Network.enable")
+        cls.browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
+        cls.browser.cdp("Network.setBypassServiceWorker", bypass=True)
+        cls.counter = cls.browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                                      source=MESSAGE_COUNTER)["identifier"]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.cdp("Page.removeScriptToEvaluateOnNewDocument", identifier=cls.counter)
+        super().tearDownClass()
+
+    def setUp(self):
+        self.server.hold()
+        self.driver.get(self.server.address + "?run=" + str(time.monotonic_ns()))
+        self.shown = self.wait_for(lambda: self.prerendered(), "the page's own main window")
+        self.wait_for(lambda: self.shown.is_displayed(), "the main window shown")
+        self.assertFalse(self.module_ready())
+
+    def tearDown(self):
+        self.server.release()
+
+    def prerendered(self):
+        found = self.driver.find_elements(By.CSS_SELECTOR, "#desktop > [data-prerendered]")
+        return found[0] if found else None
+
+    def module_ready(self):
+        return self.driver.execute_script("return document.documentElement.dataset.ready === 'true'")
+
+    def release_module(self):
+        self.server.release()
+        self.wait_for(lambda: self.module_ready() and self.prerendered() is None,
+                      "the program's own main window")
+
+    def facts(self, window):
+        """What the window shows and tells a screen reader, and which of its
+        controls has the focus."""
+        elements = self.driver.execute_script(WINDOW_FACTS, window)
+        names = [(c.get_attribute("data-name"), c.aria_role, c.accessible_name)
+                 for c in window.find_elements(By.CSS_SELECTOR, "[data-name]")]
+        return {"elements": elements, "names": [(window.aria_role, window.accessible_name)] + names,
+                "focus": self.focused_name()}
+
+    def test_the_first_paint_is_the_window_the_program_makes(self):
+        before = self.facts(self.shown)
+        self.assertEqual(before["focus"], "kocalcac")
+        self.assertEqual(len(before["names"]), 15)
+        self.release_module()
+        # The program's window in its place, as it was shown.
+        self.assertEqual(self.facts(self.window("Kocalc")), before)
+        # And as the program makes it again, after its last window closed.
+        self.window("Kocalc").find_element(By.CSS_SELECTOR, ".close-box").click()
+        end = self.driver.find_element(By.ID, "end-page")
+        self.wait_for(end.is_displayed, "end page")
+        end.find_element(By.CSS_SELECTOR, "button").click()
+        main = self.wait_for(lambda: self.window("Kocalc"), "main window again")
+        self.wait_for(lambda: self.has_focus(main), "the focus in the main window")
+        self.assertEqual(self.facts(main), before)
+
+    def test_a_click_before_the_module_is_answered_once_it_is_there(self):
+        self.control_shown("kocalclv").click()
+        time.sleep(0.3)
+        self.assertIsNone(self.message_box())
+        self.assertFalse(self.module_ready())
+        self.release_module()
+        self.expect_message(EXPECTED["messages"]["underDevelopment"])
+        self.dismiss()
+        time.sleep(0.3)
+        self.assertIsNone(self.message_box())
+        self.assertEqual(self.driver.execute_script("return window.__messages"), 1)
+        # The focus is where the click left it, on the program's button.
+        self.assertEqual(self.focused_name(), "kocalclv")
+
+    def test_keys_before_the_module_are_handled_once_it_is_there(self):
+        # Tab from the first button to 승급 경험치 계산, Enter on it; then Tab
+        # on to 방어력 계산's row and Space on 재생력 계산.
+        self.assertEqual(self.focused_name(), "kocalcac")
+        self.keys(*[Keys.TAB] * 5)
+        self.assertEqual(self.focused_name(), "kocalclv")
+        self.keys(Keys.ENTER)
+        self.keys(Keys.TAB, Keys.SPACE)
+        self.assertEqual(self.focused_name(), "kocalcti")
+        time.sleep(0.3)
+        self.assertFalse(self.module_ready())
+        self.assertEqual(self.windows(), [])
+        self.assertIsNone(self.message_box())
+        self.release_module()
+        # In order: the message first, over nothing else; then 재생력 계산.
+        self.expect_message(EXPECTED["messages"]["underDevelopment"])
+        self.dismiss()
+        self.wait_for(lambda: self.window("koti"), "window koti")
+        self.assertEqual([w.get_attribute("data-form") for w in self.windows()], ["Kocalc", "koti"])
+        self.assertEqual(self.driver.execute_script("return window.__messages"), 1)
+
+    def control_shown(self, name):
+        return self.shown.find_element(By.CSS_SELECTOR, f'[data-name="{name}"]')
 
 
 # Phones as the tests emulate them: CSS pixels wide and high, and device

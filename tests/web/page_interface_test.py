@@ -65,14 +65,14 @@ SCRIPT_CHANGES = [
      "export function makeFrame(record, fields)",
      "makeFrame takes (record, fields), not (record, control, fields)"),
     ("a name of another module used without its import", "start.js",
-     "  start();\n  // Once", "  start();\n  closeListMenu();\n  // Once",
+     "  startFromThePage();\n  // The program", "  startFromThePage();\n  closeListMenu();\n  // The program",
      "start.js: uses 'closeListMenu' of result_list.js without importing it"),
     ("a name declared at the top of two modules", "start.js",
      "function whenIdle(work) {", "function place(work) {",
      "is declared at the top of"),
     ("an import that is not used", "start.js",
-     "import { endPage, localeSeparators } from './services.js';",
-     "import { endPage, localeSeparators, openTab } from './services.js';",
+     "import { endPage } from './services.js';",
+     "import { endPage, openTab } from './services.js';",
      "start.js: imports 'openTab' and does not use it"),
     ("an import of a name that the module does not export", "start.js",
      "import { closeEveryWindow, desktop } from './windows.js';",
@@ -125,13 +125,24 @@ class PageInterfaceTest(unittest.TestCase):
         script = page_interface.joined_script(self.declaration, self.script)
         self.assertTrue(script.startswith("//# allFunctionsCalledOnLoad\n"))
         self.assertNotRegex(script, r"(?m)^\s*(import|export)\b")
-        # Each module once, the program's before any that calls it, the
-        # one that starts it all last.
+        # Each module once, the one that starts the module's download
+        # first, the program's before any that calls it, the one that
+        # starts it all last.
         order = [line[len("// --- "):] for line in script.splitlines() if line.startswith("// --- ")]
         self.assertEqual(sorted(order),
                          sorted([p.name for p in SCRIPT.glob("*.js")] + ["page_interface.js"]))
-        self.assertEqual(order[:2], ["wasi.js", "program.js"])
+        self.assertEqual(order[:3], ["head.js", "wasi.js", "program.js"])
         self.assertEqual(order[-1], "start.js")
+
+    def test_the_page_runs_its_head_alone_first_then_the_rest(self):
+        head, main = page_interface.joined_scripts(self.declaration, self.script,
+                                                   ["head.js", "start.js"])
+        modules = [[line[len("// --- "):] for line in text.splitlines() if line.startswith("// --- ")]
+                   for text in (head, main)]
+        self.assertEqual(modules[0], ["head.js"])
+        self.assertEqual(sorted(modules[0] + modules[1]),
+                         sorted([p.name for p in SCRIPT.glob("*.js")] + ["page_interface.js"]))
+        self.assertEqual(modules[1][-1], "start.js")
 
     def test_a_change_to_the_script_alone_is_refused(self):
         for what, module, old, new, refusal in SCRIPT_CHANGES:

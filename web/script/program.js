@@ -5,11 +5,8 @@
 // as it was at that moment) is not used again: the page hears of it and
 // makes a new one.
 
+import { compiling } from './head.js';
 import { PageWasi } from './wasi.js';
-
-// The module compiles as its file streams in (the page preloads it), from
-// the first moment of this script on; the rest of the script runs meanwhile.
-const compiling = WebAssembly.compileStreaming(fetch('kodelcalc.wasm'));
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();

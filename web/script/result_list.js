@@ -15,6 +15,15 @@ import { desktop, windows } from './windows.js';
 
 // How many lines of a result list are laid out together.
 const ROWS_PER_BLOCK = 64;
+
+// A block of a result list's lines, or a group of blocks: laid out on its
+// own, and no part of what a screen reader reads.
+function rowsElement() {
+  const rows = document.createElement('div');
+  rows.className = 'rows';
+  rows.setAttribute('role', 'none');
+  return rows;
+}
 let listMenu = { copy: '', copyAll: '' };
 
 // The captions of the context menu's two commands, from now on.
@@ -141,15 +150,13 @@ function resultList(record, control) {
     row.dataset.row = String(control.lines.length);
     row.id = `${controlId(record.number, control.name)}-${control.lines.length}`;
     row.textContent = line;
-    // Rows go in blocks of ROWS_PER_BLOCK: a new row lays out its block
-    // alone, so a press costs the same however long the list is.
-    if (control.lines.length % ROWS_PER_BLOCK === 0) {
-      const block = document.createElement('div');
-      block.className = 'rows';
-      block.setAttribute('role', 'none');
-      list.append(block);
-    }
-    list.lastElementChild.append(row);
+    // Rows go in blocks of ROWS_PER_BLOCK, and blocks in groups of as many:
+    // a new row lays out its block and its group alone, and the list its
+    // groups, so a press costs about the same however long the list is.
+    const count = control.lines.length;
+    if (count % (ROWS_PER_BLOCK * ROWS_PER_BLOCK) === 0) list.append(rowsElement());
+    if (count % ROWS_PER_BLOCK === 0) list.lastElementChild.append(rowsElement());
+    list.lastElementChild.lastElementChild.append(row);
     control.rows.push(row);
     control.lines.push(line);
   };

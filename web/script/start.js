@@ -6,14 +6,14 @@
 // set as text, never as markup.
 //
 // This module starts it all; the site's build joins it and the modules it
-// imports into the one script the page loads (web/join_script.py).
+// imports into the script at the end of the page, after head.js, which the
+// page's head runs alone (web/join_script.py).
 
-// The program first: its module compiles from the first moment of the
-// script on.
-import { instantiate } from './program.js';
+import { firstFrame, takeEarlyClicks } from './head.js';
 import { showPageMessage } from './message_box.js';
 import { kodelcalcStart, kodelcalcViewportChanged, pageImports } from './page_interface.js';
-import { endPage, localeSeparators } from './services.js';
+import { instantiate } from './program.js';
+import { endPage } from './services.js';
 import { closeEveryWindow, desktop } from './windows.js';
 
 // What the page says when the program failed during an event: it starts
@@ -28,12 +28,37 @@ function start() {
   kodelcalcStart();
 }
 
+// The program's first start, which makes the windows the page's HTML
+// shows: the focus stays on the control that has it, and the clicks kept
+// since the page showed them are handled, in order, by the windows made.
+function startFromThePage() {
+  const { activeElement } = document;
+  const focused = activeElement?.closest('[data-prerendered]') ? activeElement.id : '';
+  start();
+  if (focused) document.getElementById(focused)?.focus();
+  for (const click of takeEarlyClicks()) {
+    const target = click.id ? document.getElementById(click.id)
+      : desktop.querySelector(`[data-form="${click.closeOf}"] .close-box`);
+    target?.click();
+  }
+}
+
 // After an event that failed: every window gone, the message, and the
 // program again from its start in a new instance once it is dismissed.
 async function startAgain() {
   closeEveryWindow();
   await instantiate(pageImports, startAgain);
   showPageMessage(FAILURE_TITLE, FAILURE_TEXT, start);
+}
+
+// Settles once the page has drawn what its HTML shows (its first frame), or
+// is not shown: the program's start, where its module is there before the
+// page has painted, comes after that paint rather than holding it up.
+function pageShown() {
+  if (document.visibilityState === 'hidden') return Promise.resolve();
+  return Promise.race([firstFrame, new Promise((resolve) => {
+    document.addEventListener('visibilitychange', resolve, { once: true });
+  })]);
 }
 
 // Runs `work` once the page is idle, after the frame that shows what is
@@ -44,7 +69,7 @@ function whenIdle(work) {
 }
 
 // The module instantiated, the page's events connected, the program
-// started once the style sheet is there, and the idle work after.
+// started, and the idle work after.
 async function load() {
   await instantiate(pageImports, startAgain);
   endPage.querySelector('button').addEventListener('click', start);
@@ -57,25 +82,20 @@ async function load() {
       kodelcalcViewportChanged();
     });
   });
+  await pageShown();
+  startFromThePage();
+  // The program is there: its windows are its own.
   document.documentElement.dataset.ready = 'true';
-  // The windows' texts are measured as they are made: with the style sheet.
-  const style = document.querySelector('link[rel="stylesheet"]');
-  if (style && !style.sheet) {
-    await new Promise((loaded) => {
-      style.addEventListener('load', loaded, { once: true });
-      style.addEventListener('error', loaded, { once: true });
-    });
-  }
-  start();
-  // Once the main window is up: the service worker, whose first install
-  // fetches every file of the page once more, and the browser's number
-  // formats, whose first use takes tens of milliseconds and which the
-  // calculators' windows need (the main window shows no number).
+  // Once the main window is up, nothing that a click would wait for: the
+  // service worker, whose first install fetches every file of the page
+  // once more, and the browser's locale data, which the calculators'
+  // windows need for their numbers (the main window shows none), loaded by
+  // a worker.
   whenIdle(() => {
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
-    localeSeparators();
+    if (window.Worker) new Worker('locale-data.js');
   });
 }
 

@@ -116,8 +116,9 @@ function tabStops(record) {
 }
 
 // A hidden window numbered `number` for the form `name`, titled `title`,
-// with a client area of `width` x `height` CSS pixels; its close box sends
-// kodelcalc_close, and Tab goes round its controls.
+// with a client area of `width` x `height` CSS pixels, in place of the one
+// for that form that the page's HTML shows, if it does; its close box
+// sends kodelcalc_close, and Tab goes round its controls.
 export function createWindow(number, name, title, width, height) {
   const element = document.createElement('section');
   element.className = 'window unshown';
@@ -146,7 +147,9 @@ export function createWindow(number, name, title, width, height) {
   client.style.height = `${height}px`;
   element.append(titleBar, client);
   element.setAttribute('aria-labelledby', titleText.id);
-  desktop.append(element);
+  // In place of the same window as the page's HTML showed it.
+  const shown = desktop.querySelector(`[data-prerendered][data-form="${name}"]`);
+  if (shown) shown.replaceWith(element); else desktop.append(element);
 
   const record = {
     number, title, element, client, switcher, controls: new Map(), lastFocus: null, scale: 1,
