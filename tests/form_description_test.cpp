@@ -23,23 +23,6 @@ namespace {
 
 using namespace kodelcalc::testing;
 
-// The main window's description and that of each window its buttons open,
-// found by a click on the button that the expected layouts name.
-std::vector<const FormDescription*> Descriptions() {
-  FixedServices fixed;
-  FakeDesktop desktop(fixed.services);
-  std::vector<const FormDescription*> descriptions{&desktop.StartProgram().Description()};
-  for (const ExpectedWindow* window : OpenedWindows()) {
-    desktop.ViewOf("Kocalc")->Click(window->openedBy);
-    if (const Form* opened = desktop.Windows().FindOpen(window->name)) {
-      descriptions.push_back(&opened->Description());
-    } else {
-      ADD_FAILURE() << window->openedBy << " opened no " << window->name;
-    }
-  }
-  return descriptions;
-}
-
 const NumberSeparators kKorean{".", ","};
 
 // The focus when the window opens and after each Tab, round once: the tab
@@ -78,7 +61,7 @@ TEST(FormDescription, TheExpectedLayoutsHoldEveryWindowTheMainWindowOpens) {
 }
 
 TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
-  const std::vector<const FormDescription*> descriptions = Descriptions();
+  const std::vector<const FormDescription*> descriptions = EveryWindowsDescription();
   ASSERT_EQ(descriptions.size(), ExpectedWindows().size());
   for (const FormDescription* description : descriptions) {
     SCOPED_TRACE(description->name);
@@ -106,7 +89,7 @@ TEST(FormDescription, EveryWindowIsDescribedAsTheUserSeesIt) {
 }
 
 TEST(FormDescription, TabOrderFollowsEachForm) {
-  for (const FormDescription* description : Descriptions()) {
+  for (const FormDescription* description : EveryWindowsDescription()) {
     SCOPED_TRACE(description->name);
     EXPECT_EQ(FocusRound(*description), ExpectedWindowNamed(description->name).focus);
   }
@@ -136,7 +119,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.left), 292);
   EXPECT_EQ(TwipsToPixels(Kocalc::kForm.fixedAt.top), 404);
   EXPECT_EQ(kocl::kForm.placement, Placement::SystemDefault);
-  for (const FormDescription* description : Descriptions()) {
+  for (const FormDescription* description : EveryWindowsDescription()) {
     if (description == &Kocalc::kForm || description == &kocl::kForm) continue;
     SCOPED_TRACE(description->name);
     EXPECT_EQ(description->placement, Placement::CentredOnScreen);
@@ -144,7 +127,7 @@ TEST(FormDescription, PlacementsAreThoseOfTheWindows) {
 }
 
 TEST(CreationOrder, EachInputComesJustAfterTheLabelThatNamesIt) {
-  for (const FormDescription* description : Descriptions()) {
+  for (const FormDescription* description : EveryWindowsDescription()) {
     SCOPED_TRACE(description->name);
     const std::vector<const Control*> order = CreationOrder(*description);
     ASSERT_EQ(order.size(), description->controls.size());

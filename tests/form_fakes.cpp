@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "expected_layouts.h"
+
 namespace kodelcalc::testing {
 
 FakeView::FakeView(Form& form, const NumberSeparators& separators) : form_(form) {
@@ -210,6 +212,21 @@ void FakeDesktop::Destroy(std::unique_ptr<Form> form) {
   std::unique_ptr<FakeView> view = std::move(found->second.view);
   windows_.erase(found);
   closing_.emplace_back(std::move(form), std::move(view));
+}
+
+std::vector<const FormDescription*> EveryWindowsDescription() {
+  FixedServices fixed;
+  FakeDesktop desktop(fixed.services);
+  std::vector<const FormDescription*> descriptions{&desktop.StartProgram().Description()};
+  for (const ExpectedWindow* window : OpenedWindows()) {
+    desktop.ViewOf("Kocalc")->Click(window->openedBy);
+    if (const Form* opened = desktop.Windows().FindOpen(window->name)) {
+      descriptions.push_back(&opened->Description());
+    } else {
+      ADD_FAILURE() << window->openedBy << " opened no " << window->name;
+    }
+  }
+  return descriptions;
 }
 
 }  // namespace kodelcalc::testing

@@ -139,4 +139,9 @@ class FakeDesktop : public WindowSystem {
   int quits_ = 0;
 };
 
+// The main window's description and that of each window its buttons open,
+// found by a click on the button that the expected layouts name; a button
+// that opens no window fails the test.
+std::vector<const FormDescription*> EveryWindowsDescription();
+
 }  // namespace kodelcalc::testing

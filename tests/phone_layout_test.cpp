@@ -33,22 +33,6 @@ std::string Written(const std::vector<PhoneRow>& rows) {
   return written;
 }
 
-// The main window and each window that its buttons open.
-std::vector<const FormDescription*> Descriptions() {
-  FixedServices fixed;
-  FakeDesktop desktop(fixed.services);
-  std::vector<const FormDescription*> descriptions{&desktop.StartProgram().Description()};
-  for (const ExpectedWindow* window : OpenedWindows()) {
-    desktop.ViewOf("Kocalc")->Click(window->openedBy);
-    if (const Form* opened = desktop.Windows().FindOpen(window->name)) {
-      descriptions.push_back(&opened->Description());
-    } else {
-      ADD_FAILURE() << window->openedBy << " opened no " << window->name;
-    }
-  }
-  return descriptions;
-}
-
 TEST(PhoneRows, EveryWindowReadsAsItsTableIsRead) {
   const std::map<std::string_view, std::string> expected = {
       {"Kocalc",
@@ -87,7 +71,7 @@ TEST(PhoneRows, EveryWindowReadsAsItsTableIsRead) {
        "Texts Label18 Label17 | Texts Label12 Label11 | Texts Label14 Label13 | "
        "Texts Label3 Label4"},
   };
-  const std::vector<const FormDescription*> descriptions = Descriptions();
+  const std::vector<const FormDescription*> descriptions = EveryWindowsDescription();
   ASSERT_EQ(descriptions.size(), expected.size());
   for (const FormDescription* description : descriptions) {
     SCOPED_TRACE(description->name);
@@ -97,7 +81,7 @@ TEST(PhoneRows, EveryWindowReadsAsItsTableIsRead) {
 }
 
 TEST(PhoneRows, EveryControlOfEveryWindowIsShownOnce) {
-  for (const FormDescription* description : Descriptions()) {
+  for (const FormDescription* description : EveryWindowsDescription()) {
     SCOPED_TRACE(description->name);
     std::map<const Control*, int> shown;
     for (const PhoneRow& row : PhoneRows(*description)) {

@@ -90,11 +90,10 @@ void PaintLink(HWND window, HDC dc) {
   }
 }
 
-// How an owner-drawn text (a label or a link label) answers the messages
-// that paint it: WM_PAINT and WM_PRINTCLIENT draw it with `paint`, which
-// fills its background too, so WM_ERASEBKGND erases nothing. Nothing for
-// any other message.
-std::optional<LRESULT> PaintText(HWND window, UINT message, WPARAM wParam,
+// How a control the program draws itself answers the messages that paint
+// it: WM_PAINT and WM_PRINTCLIENT draw it with `paint`. Nothing for any
+// other message.
+std::optional<LRESULT> PaintWith(HWND window, UINT message, WPARAM wParam,
                                  void (*paint)(HWND, HDC)) {
   switch (message) {
     case WM_PAINT: {
@@ -107,11 +106,18 @@ std::optional<LRESULT> PaintText(HWND window, UINT message, WPARAM wParam,
     case WM_PRINTCLIENT:
       paint(window, reinterpret_cast<HDC>(wParam));
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
     default:
       return std::nullopt;
   }
+}
+
+// How an owner-drawn text (a label or a link label) answers the messages
+// that paint it: as PaintWith, and since `paint` fills its background too,
+// WM_ERASEBKGND erases nothing. Nothing for any other message.
+std::optional<LRESULT> PaintText(HWND window, UINT message, WPARAM wParam,
+                                 void (*paint)(HWND, HDC)) {
+  if (message == WM_ERASEBKGND) return 1;
+  return PaintWith(window, message, wParam, paint);
 }
 
 // Makes `procedure` the window procedure of `window`, a control of a system
@@ -327,17 +333,10 @@ LRESULT CALLBACK WrappingButtonProc(HWND button, UINT message, WPARAM wParam, LP
     default:
       break;
   }
+  if (const std::optional<LRESULT> painted = PaintWith(button, message, wParam, PaintButton)) {
+    return *painted;
+  }
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(button, &paint);
-      PaintButton(button, dc);
-      EndPaint(button, &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      PaintButton(button, reinterpret_cast<HDC>(wParam));
-      return 0;
     case WM_SETTEXT:
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
